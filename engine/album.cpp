@@ -1,0 +1,51 @@
+#include "album.h"
+
+#include "pool.h"
+
+namespace Sprites {
+
+TAlbum::TAlbum(TCanvas& screen, const TBitmap& graphic) : Screen(&screen) {
+    Toons.reserve(128);
+    SetBackground(graphic);
+}
+
+// Pools first: destroying a pool restores the background under its sprites, which needs the
+// buffers, and its sprites point at toons.
+TAlbum::~TAlbum() {
+    Pools.clear();
+    Toons.clear();
+    Decors.clear();
+}
+
+void TAlbum::SetBackground(const TBitmap& graphic) {
+    const auto copyOf = [&graphic] {
+        auto bitmap = std::make_unique<TBitmap>(graphic.Width(), graphic.Height());
+        bitmap->Canvas().CopyMode = SRCCOPY;
+        bitmap->Canvas().CopyRect(bitmap->GetRect(), graphic.Canvas(), graphic.GetRect());
+        return bitmap;
+    };
+    Background = copyOf();
+    Work = copyOf();
+    Width = graphic.Width();
+    Height = graphic.Height();
+}
+
+void TAlbum::Paint(const TRect& rect) {
+    PaintDecors();
+    Work->Canvas().CopyMode = SRCCOPY;
+    Work->Canvas().CopyRect(GetRect(), Background->Canvas(), GetRect());
+    // A true-colour surface has no palette to select: the stretch is all there is.
+    const TCopyMode saved = Screen->CopyMode;
+    Screen->CopyMode = SRCCOPY;
+    Screen->StretchDraw(rect, *Work);
+    Screen->CopyMode = saved;
+}
+
+TPool* TAlbum::NewPool(int32_t count) {
+    auto& pool = Pools.emplace_back(std::make_unique<TPool>(count));
+    pool->Album = this;
+    pool->Trail = 0;
+    return pool.get();
+}
+
+} // namespace Sprites

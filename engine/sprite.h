@@ -1,0 +1,145 @@
+#pragma once
+// One moving, animated image of a pool, and its three kinds. Fields are public: the pool's
+// commands and the frame cycle work on them, and an owner may set a kind's own fields.
+
+#include "surface.h"
+
+#include <cstdint>
+
+namespace Sprites {
+
+class TToon;
+
+// Bit numbers of TSprite::Flags (bits 4, 6, 7 are unused).
+namespace SpriteFlag {
+inline constexpr int32_t Active = 0;
+inline constexpr int32_t Shown = 1;
+inline constexpr int32_t Trace = 2;
+inline constexpr int32_t NewToon = 3;
+inline constexpr int32_t FollowTurn = 5;
+} // namespace SpriteFlag
+
+// What happens at an edge of the sprite's Limits (values of TSprite::Edges).
+inline constexpr int32_t EdgeWrap = 0;   // jump to the opposite side
+inline constexpr int32_t EdgeBounce = 1; // stay inside, speed reversed
+inline constexpr int32_t EdgeStop = 2;   // come to rest where it crossed
+inline constexpr int32_t EdgeFree = 3;   // fly on
+
+struct TBounceFactor {
+    float Left = 1.0f;
+    float Top = 1.0f;
+    float Right = 1.0f;
+    float Bottom = 1.0f;
+};
+
+// The values of NewSprite's Kind argument.
+enum class TSpriteKind : int32_t { Sprite = 0, Ellipse = 1, Wanderer = 2, Ball = 3 };
+
+class TSprite {
+  public:
+    TSprite() = default;
+    virtual ~TSprite() = default;
+    TSprite(const TSprite&) = delete;
+    TSprite& operator=(const TSprite&) = delete;
+
+    TSpriteKind Kind() const { return OwnKind; }
+
+    // The range of X and Y before an edge is reached, from Limits, Edges and the toon's frame.
+    void UpdateSpan();
+    // One tick of motion: damping, acceleration, position, then at most one edge.
+    virtual void MoveStep();
+    // Everything but Index, Next and Prev; no list changes.
+    virtual void CopyState(const TSprite& source);
+
+    int32_t Index = 0;
+    TSprite* Next = nullptr; // draw list, not owned
+    TSprite* Prev = nullptr;
+    int32_t Depth = 0;
+    int32_t Countdown = 0;
+    int32_t CountdownReload = 0;
+    int32_t Delay = 0;
+    int32_t Angle = 0;
+    uint8_t Flags = (1u << SpriteFlag::Active) | (1u << SpriteFlag::NewToon);
+    TToon* Toon = nullptr; // belongs to the album
+    int32_t Frame = 0;
+    int32_t FrameDelay = 10;
+    int32_t FrameTick = 1;
+    int32_t FrameStep = 1;
+    int32_t FrameMode = 1;
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t HalfWidth = 0;
+    int32_t HalfHeight = 0;
+    float PosX = 0.0f;
+    float PosY = 0.0f;
+    float SpeedX = 0.0f;
+    float SpeedY = 0.0f;
+    float AccelX = 0.0f;
+    float AccelY = 0.0f;
+    float DampX = 1.0f;
+    float DampY = 1.0f;
+    TRect Limits;
+    TRect Span;
+    TRect SourceRect;
+    TRect DrawRect;
+    TRect EraseRect;
+    TRect Edges; // edge mode of each side
+    TBounceFactor BounceFactor;
+    int32_t FollowDX = 0;
+    int32_t FollowDY = 0;
+    float FollowOffsetX = 0.0f;
+    float FollowOffsetY = 0.0f;
+    int32_t FollowLag = 0;
+
+  protected:
+    explicit TSprite(TSpriteKind kind) : OwnKind(kind) {}
+
+  private:
+    TSpriteKind OwnKind = TSpriteKind::Sprite;
+};
+
+// Runs around an ellipse whose centre drifts with the sprite's speed.
+class TEllipse : public TSprite {
+  public:
+    TEllipse() : TSprite(TSpriteKind::Ellipse) {}
+    void EllipseStep();
+    void CopyEllipse(const TEllipse& source);
+
+    float RadiusX = 0.0f;
+    float RadiusY = 0.0f;
+    float CentreX = 0.0f;
+    float CentreY = 0.0f;
+    float PhaseStep = 0.0f;
+    float Phase = 0.0f;
+    int32_t Tilted = 0;
+    float TiltCos = 0.0f;
+    float TiltSin = 0.0f;
+    int32_t LastHeading = 0;
+    float LastPosX = 0.0f;
+    float LastPosY = 0.0f;
+};
+
+// Moves like a plain sprite, with a new small random acceleration every WanderPeriod ticks
+// and its speed kept within MaxSpeedX, MaxSpeedY.
+class TWanderer : public TSprite {
+  public:
+    TWanderer() : TSprite(TSpriteKind::Wanderer) {}
+    void WanderStep();
+    void CopyWanderer(const TWanderer& source);
+
+    float MaxSpeedX = 0.0f;
+    float MaxSpeedY = 0.0f;
+    int32_t WanderPeriod = 0;
+    int32_t WanderTick = 0;
+};
+
+// Moves exactly like a plain sprite and carries one value of its owner's.
+class TBall : public TSprite {
+  public:
+    TBall() : TSprite(TSpriteKind::Ball) {}
+    void CopyBall(const TBall& source);
+
+    uint32_t BallTag = 0;
+};
+
+} // namespace Sprites

@@ -1,0 +1,194 @@
+#pragma once
+// The drawing layer: rectangles, colours, bitmaps and their canvases. This is the only part
+// of the engine that knows the pixels live in a QImage; everything above speaks these types.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QImage;
+
+namespace Sprites {
+
+// ---------------------------------------------------------------- rectangles
+// Right and Bottom are exclusive. A rectangle whose Right <= Left or Bottom <= Top is empty.
+struct TRect {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+
+    int32_t Width() const { return Right - Left; }
+    int32_t Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+TRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+TRect Bounds(int32_t left, int32_t top, int32_t width, int32_t height);
+// True with the overlap in Dest; false with Dest emptied (0, 0, 0, 0).
+bool IntersectRect(TRect& dest, const TRect& a, const TRect& b);
+// The smallest rectangle holding both; when one is empty, the other. False when both are.
+bool UnionRect(TRect& dest, const TRect& a, const TRect& b);
+
+// ---------------------------------------------------------------- colours
+// 0x00BBGGRR: red in the low byte, as the named colours of the show are written.
+using TColor = uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clPurple = 0x800080;
+
+constexpr TColor RGB(uint8_t r, uint8_t g, uint8_t b) {
+    return TColor(r) | (TColor(g) << 8) | (TColor(b) << 16);
+}
+constexpr uint8_t GetRValue(TColor c) {
+    return uint8_t(c & 0xFF);
+}
+constexpr uint8_t GetGValue(TColor c) {
+    return uint8_t((c >> 8) & 0xFF);
+}
+constexpr uint8_t GetBValue(TColor c) {
+    return uint8_t((c >> 16) & 0xFF);
+}
+// There are no system colours on this surface: every colour is already RGB.
+constexpr TColor ColorToRGB(TColor c) {
+    return c & 0xFFFFFF;
+}
+
+// ---------------------------------------------------------------- drawing state
+// How a copy combines a source pixel S with the destination pixel D, bit by bit.
+enum TCopyMode : uint8_t {
+    SRCCOPY,   // D = S
+    SRCAND,    // D = D and S
+    SRCPAINT,  // D = D or S
+    SRCINVERT, // D = D xor S
+};
+
+enum TBrushStyle : uint8_t { bsSolid, bsClear };
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    int32_t Width = 1;
+};
+
+// Text is never antialiased, so a key colour under it stays exact and keys out.
+struct TFont {
+    std::string Name = "Arial";
+    int32_t Height = 13; // character height in pixels
+    TColor Color = clBlack;
+    bool Bold = false;
+};
+
+// Receives the rectangles a canvas changes; a screen canvas has one, so that what was drawn
+// can be handed to the window system in a few pieces once per turn of the event loop.
+class TDamage {
+  public:
+    void Add(const TRect& r);
+    bool Empty() const { return Rects.empty(); }
+    // The accumulated rectangles (few, possibly merged and overlapping); clears the list.
+    std::vector<TRect> Take();
+
+  private:
+    static constexpr size_t MaxRects = 24;
+    static constexpr int32_t MergeDistance = 16;
+    std::vector<TRect> Rects;
+};
+
+class TBitmap;
+
+// Draws into the bitmap that owns it. Every copy clips to both bitmaps: pixels outside the
+// destination are dropped, pixels outside the source leave the destination as it was.
+class TCanvas {
+  public:
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+    TCopyMode CopyMode = SRCCOPY;
+    TDamage* Damage = nullptr; // not owned
+
+    explicit TCanvas(TBitmap& owner) : Owner(owner) {}
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Copies Source's SourceRect onto Dest with CopyMode; rectangles of unequal size stretch
+    // by repeating or dropping pixels.
+    void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    void Draw(int32_t x, int32_t y, const TBitmap& graphic);
+    // A graphic flagged Transparent leaves out every pixel of its bottom-left pixel's colour.
+    void StretchDraw(const TRect& dest, const TBitmap& graphic);
+    void FillRect(const TRect& r);
+    void TextOut(int32_t x, int32_t y, const std::string& text);
+    int32_t TextWidth(const std::string& text) const;
+    int32_t TextHeight(const std::string& text) const;
+    void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void MoveTo(int32_t x, int32_t y);
+    void LineTo(int32_t x, int32_t y); // the end point is left out
+    TBitmap& Bitmap() const { return Owner; }
+
+  private:
+    void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
+    void Changed(const TRect& r);
+    void PlotPen(int32_t x, int32_t y);
+
+    TBitmap& Owner;
+    int32_t PenX = 0;
+    int32_t PenY = 0;
+};
+
+// A picture held as 0xffRRGGBB pixels. A monochrome bitmap holds only black and white and
+// converts by the two rules of the copies: a colour pixel equal to the source's brush colour
+// becomes white, any other black; white arrives on colour as the destination's brush colour,
+// black as its font colour.
+class TBitmap {
+  public:
+    TBitmap();
+    TBitmap(int32_t width, int32_t height);
+    ~TBitmap();
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    int32_t Width() const;
+    int32_t Height() const;
+    TRect GetRect() const { return Rect(0, 0, Width(), Height()); }
+    // New pixels are black; pixels inside both the old and the new size are kept.
+    void SetSize(int32_t width, int32_t height);
+    bool Monochrome() const { return IsMonochrome; }
+    // Turning a colour bitmap monochrome keeps white and turns every other pixel black.
+    void SetMonochrome(bool on);
+    TCanvas& Canvas() { return OwnCanvas; }
+    const TCanvas& Canvas() const { return OwnCanvas; }
+
+    bool Transparent = false;
+    // The colour a transparent picture leaves out: its bottom-left pixel's.
+    TColor TransparentColor() const;
+
+    TColor Pixel(int32_t x, int32_t y) const; // black outside the bitmap
+    void SetPixel(int32_t x, int32_t y, TColor c);
+
+    // Loads a picture file or a compiled-in resource (":/..."); false leaves the bitmap as
+    // it was.
+    bool LoadFromFile(const std::string& path);
+    void Assign(const QImage& image);
+
+    // For the surface layer and the window that presents a bitmap; always Format_RGB32.
+    QImage& Image() { return *Pixels; }
+    const QImage& Image() const { return *Pixels; }
+
+  private:
+    std::unique_ptr<QImage> Pixels;
+    bool IsMonochrome = false;
+    TCanvas OwnCanvas{*this};
+};
+
+} // namespace Sprites

@@ -1,0 +1,243 @@
+#include "surface.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace Sprites;
+
+namespace {
+
+std::unique_ptr<TBitmap> Filled(int32_t w, int32_t h, TColor c) {
+    auto b = std::make_unique<TBitmap>(w, h);
+    b->Canvas().Brush.Color = c;
+    b->Canvas().FillRect(b->GetRect());
+    return b;
+}
+
+} // namespace
+
+TEST(Rectangles, IntersectAndUnion) {
+    TRect r;
+    EXPECT_TRUE(IntersectRect(r, Rect(0, 0, 10, 10), Rect(5, 5, 20, 20)));
+    EXPECT_EQ(r, Rect(5, 5, 10, 10));
+    EXPECT_FALSE(IntersectRect(r, Rect(0, 0, 10, 10), Rect(10, 0, 20, 10))); // edges touch
+    EXPECT_EQ(r, TRect{});
+    EXPECT_FALSE(IntersectRect(r, Rect(10, 10, 0, 0), Rect(0, 0, 20, 20))); // inside out
+
+    EXPECT_TRUE(UnionRect(r, Rect(0, 0, 2, 2), Rect(5, 6, 7, 8)));
+    EXPECT_EQ(r, Rect(0, 0, 7, 8));
+    EXPECT_TRUE(UnionRect(r, TRect{}, Rect(5, 6, 7, 8))); // an empty side gives the other
+    EXPECT_EQ(r, Rect(5, 6, 7, 8));
+    EXPECT_FALSE(UnionRect(r, TRect{}, TRect{}));
+    EXPECT_EQ(Bounds(3, 4, 10, 20), Rect(3, 4, 13, 24));
+}
+
+TEST(Colours, PartsAndPixelRoundTrip) {
+    const TColor c = RGB(140, 100, 190);
+    EXPECT_EQ(c, 0x00BE648Cu);
+    EXPECT_EQ(GetRValue(c), 140);
+    EXPECT_EQ(GetGValue(c), 100);
+    EXPECT_EQ(GetBValue(c), 190);
+    TBitmap b(2, 2);
+    b.SetPixel(1, 1, c);
+    EXPECT_EQ(b.Pixel(1, 1), c);
+    EXPECT_EQ(b.Pixel(0, 0), clBlack); // new pixels are black
+    EXPECT_EQ(b.Pixel(5, 5), clBlack); // outside
+}
+
+struct CopyCase {
+    TCopyMode mode;
+    TColor dest, source, expected;
+};
+
+class CopyModes : public testing::TestWithParam<CopyCase> {};
+
+TEST_P(CopyModes, CombineBitByBit) {
+    const CopyCase c = GetParam();
+    auto dest = Filled(4, 4, c.dest);
+    auto source = Filled(4, 4, c.source);
+    dest->Canvas().CopyMode = c.mode;
+    dest->Canvas().CopyRect(Rect(1, 1, 3, 3), source->Canvas(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(dest->Pixel(1, 1), c.expected);
+    EXPECT_EQ(dest->Pixel(2, 2), c.expected);
+    EXPECT_EQ(dest->Pixel(0, 0), c.dest);
+    EXPECT_EQ(dest->Pixel(3, 3), c.dest);
+    // Alpha stays opaque whatever the mode, so the window shows what the bitmap holds.
+    EXPECT_EQ(dest->Image().pixel(1, 1) >> 24, 0xFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CopyModes,
+                         testing::Values(CopyCase{SRCCOPY, 0x123456, 0xABCDEF, 0xABCDEF},
+                                         CopyCase{SRCAND, 0x0F0F0F, 0x3355FF, 0x03050F},
+                                         CopyCase{SRCPAINT, 0x0F0000, 0x00F00F, 0x0FF00F},
+                                         CopyCase{SRCINVERT, 0xFFFFFF, 0x00FF00, 0xFF00FF},
+                                         CopyCase{SRCINVERT, 0x123456, 0x123456, 0x000000}));
+
+TEST(Copies, ClipToBothBitmapsAtEveryEdge) {
+    struct Case {
+        TRect dest, source;
+        std::set<std::pair<int, int>> painted; // destination pixels that change
+    };
+    const Case cases[] = {
+        // partly left of / above the destination
+        {Rect(-1, -1, 1, 1), Rect(0, 0, 2, 2), {{0, 0}}},
+        // partly right of / below the destination
+        {Rect(3, 3, 5, 5), Rect(0, 0, 2, 2), {{3, 3}}},
+        // source partly outside its bitmap: those destination pixels stay as they were
+        {Rect(0, 0, 2, 2), Rect(-1, -1, 1, 1), {{1, 1}}},
+        {Rect(2, 0, 4, 2), Rect(3, 0, 5, 2), {{2, 0}, {2, 1}}},
+        // wholly outside either bitmap
+        {Rect(10, 10, 12, 12), Rect(0, 0, 2, 2), {}},
+        {Rect(0, 0, 2, 2), Rect(-5, -5, -3, -3), {}},
+        // inside out
+        {Rect(2, 2, 0, 0), Rect(2, 2, 0, 0), {}},
+    };
+    for (const Case& c : cases) {
+        auto dest = Filled(4, 4, clBlack);
+        auto source = Filled(4, 4, clWhite);
+        dest->Canvas().CopyRect(c.dest, source->Canvas(), c.source);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(dest->Pixel(x, y), c.painted.count({x, y}) ? clWhite : clBlack)
+                    << "dest " << c.dest.Left << "," << c.dest.Top << " pixel " << x << "," << y;
+    }
+}
+
+TEST(Copies, ColourOntoMonochromeKeysOnTheSourceBrush) {
+    auto image = Filled(3, 1, clLime);
+    image->SetPixel(1, 0, clBlack);
+    image->SetPixel(2, 0, RGB(0, 254, 0));
+    image->Canvas().Brush.Color = clLime;
+    TBitmap mask(3, 1);
+    mask.SetMonochrome(true);
+    mask.Canvas().Draw(0, 0, *image);
+    EXPECT_EQ(mask.Pixel(0, 0), clWhite);
+    EXPECT_EQ(mask.Pixel(1, 0), clBlack);
+    EXPECT_EQ(mask.Pixel(2, 0), clBlack); // only the exact colour keys
+}
+
+TEST(Copies, MonochromeOntoColourTakesBrushAndFont) {
+    TBitmap mask(2, 1);
+    mask.SetMonochrome(true);
+    mask.SetPixel(0, 0, clWhite);
+    auto dest = Filled(2, 1, clBlack);
+    dest->Canvas().Brush.Color = clLime; // white arrives as the brush colour
+    dest->Canvas().Font.Color = clRed;   // black as the font colour
+    dest->Canvas().Draw(0, 0, mask);
+    EXPECT_EQ(dest->Pixel(0, 0), clLime);
+    EXPECT_EQ(dest->Pixel(1, 0), clRed);
+}
+
+TEST(Copies, MaskThenImagePutsAFrameOverAScene) {
+    // The two block copies every sprite is drawn with: (scene and mask) or image.
+    auto scene = Filled(2, 1, RGB(10, 20, 30));
+    TBitmap mask(2, 1);
+    mask.SetMonochrome(true);
+    mask.SetPixel(0, 0, clWhite); // transparent
+    TBitmap image(2, 1);
+    image.SetPixel(1, 0, clYellow); // opaque
+    scene->Canvas().CopyMode = SRCAND;
+    scene->Canvas().Draw(0, 0, mask);
+    scene->Canvas().CopyMode = SRCPAINT;
+    scene->Canvas().Draw(0, 0, image);
+    EXPECT_EQ(scene->Pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(scene->Pixel(1, 0), clYellow);
+}
+
+TEST(Copies, StretchRepeatsPixelsAndLeavesOutTheKeyOfATransparentPicture) {
+    TBitmap picture(2, 2);
+    picture.SetPixel(0, 0, clRed);
+    picture.SetPixel(1, 0, clYellow);
+    picture.SetPixel(0, 1, clPurple); // bottom-left: the key
+    picture.SetPixel(1, 1, clPurple);
+    picture.Transparent = true;
+    auto dest = Filled(4, 4, clBlue);
+    dest->Canvas().StretchDraw(Rect(0, 0, 4, 4), picture);
+    EXPECT_EQ(dest->Pixel(0, 0), clRed);
+    EXPECT_EQ(dest->Pixel(1, 1), clRed);
+    EXPECT_EQ(dest->Pixel(3, 0), clYellow);
+    EXPECT_EQ(dest->Pixel(0, 3), clBlue); // purple left out
+    EXPECT_EQ(dest->Pixel(3, 2), clBlue);
+
+    picture.Transparent = false;
+    dest->Canvas().StretchDraw(Rect(0, 0, 1, 1), picture); // shrinks by dropping pixels
+    EXPECT_EQ(dest->Pixel(0, 0), clRed);
+    dest->Canvas().StretchDraw(Rect(0, 0, 4, 4), picture);
+    EXPECT_EQ(dest->Pixel(0, 3), clPurple);
+}
+
+TEST(Lines, LeaveOutTheEndPoint) {
+    auto b = Filled(5, 5, clBlack);
+    b->Canvas().Pen.Color = clWhite;
+    b->Canvas().MoveTo(0, 2);
+    b->Canvas().LineTo(4, 2);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(b->Pixel(x, 2), clWhite) << x;
+    EXPECT_EQ(b->Pixel(4, 2), clBlack);
+    b->Canvas().MoveTo(1, 0);
+    b->Canvas().LineTo(1, 0); // a line to its own start draws nothing
+    EXPECT_EQ(b->Pixel(1, 0), clBlack);
+}
+
+TEST(Ellipses, OutlineWithPenFillWithBrushUnlessClear) {
+    auto b = Filled(21, 21, clBlack);
+    TCanvas& c = b->Canvas();
+    c.Pen.Color = clRed;
+    c.Brush.Style = bsClear;
+    c.Ellipse(0, 0, 21, 21);
+    EXPECT_EQ(b->Pixel(10, 0), clRed); // top of the outline
+    EXPECT_EQ(b->Pixel(10, 10), clBlack);
+    c.Brush = TBrush{clYellow, bsSolid};
+    c.Ellipse(0, 0, 21, 21);
+    EXPECT_EQ(b->Pixel(10, 10), clYellow);
+    EXPECT_EQ(b->Pixel(0, 0), clBlack); // corners stay outside
+}
+
+TEST(Text, OnLimeLeavesExactlyTwoColoursAndCellSizeFits) {
+    auto b = Filled(60, 40, clLime);
+    TCanvas& c = b->Canvas();
+    c.Font.Height = 27;
+    c.Font.Color = clRed;
+    c.Brush.Style = bsClear;
+    c.TextOut(2, 2, "W");
+    std::set<TColor> colours;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            colours.insert(b->Pixel(x, y));
+    EXPECT_EQ(colours, (std::set<TColor>{clLime, clRed}));
+    EXPECT_GT(c.TextWidth("W"), 15);
+    EXPECT_GT(c.TextWidth("WW"), c.TextWidth("W"));
+    EXPECT_GE(c.TextHeight("W"), 27);
+}
+
+TEST(Damage, CollectsWhatAScreenCanvasChanges) {
+    TDamage damage;
+    auto screen = Filled(100, 100, clBlack);
+    auto source = Filled(100, 100, clWhite);
+    screen->Canvas().Damage = &damage;
+    screen->Canvas().CopyRect(Rect(-5, 10, 5, 20), source->Canvas(), Rect(0, 0, 10, 10));
+    const auto rects = damage.Take();
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], Rect(0, 10, 5, 20)); // clipped to the screen
+    EXPECT_TRUE(damage.Empty());
+}
+
+TEST(Damage, MergesNeighboursAndStaysShort) {
+    TDamage damage;
+    damage.Add(Rect(0, 0, 8, 8));
+    damage.Add(Rect(10, 0, 18, 8)); // close: merged
+    damage.Add(Rect(200, 200, 208, 208));
+    auto rects = damage.Take();
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0], Rect(0, 0, 18, 8));
+    for (int i = 0; i < 100; ++i)
+        damage.Add(Bounds(i * 40, (i % 7) * 40, 8, 8));
+    rects = damage.Take();
+    EXPECT_LE(rects.size(), 24u);
+    TRect all;
+    for (const TRect& r : rects)
+        UnionRect(all, all, r);
+    EXPECT_EQ(all, Rect(0, 0, 99 * 40 + 8, 6 * 40 + 8)); // nothing is lost
+}
