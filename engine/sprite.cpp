@@ -1,0 +1,289 @@
+#include "sprite.h"
+
+#include "numbers.h"
+#include "tables.h"
+#include "toon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Sprites {
+
+namespace {
+
+// Limits are the owner's and may lie anywhere; the span saturates instead of overflowing.
+int32_t SaturatingSub(int32_t a, int32_t b) {
+    const int64_t d = int64_t{a} - b;
+    return static_cast<int32_t>(std::clamp<int64_t>(d, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// Below the threshold the speed is dropped, so a sprite comes to rest against an edge instead
+// of trembling there.
+float Bounced(float speed, float factor) {
+    if (std::fabs(static_cast<double>(speed)) < 0.0001) return 0.0f;
+    return ToFloat(-static_cast<double>(speed) * factor);
+}
+
+// What both motion steps do at a bouncing edge.
+void BounceX(TSprite& s, float factor) {
+    s.SpeedX = Bounced(s.SpeedX, factor);
+}
+void BounceY(TSprite& s, float factor) {
+    s.SpeedY = Bounced(s.SpeedY, factor);
+}
+
+void Stop(TSprite& s) {
+    s.SpeedX = s.SpeedY = 0.0f;
+    s.AccelX = s.AccelY = 0.0f;
+    s.DampX = s.DampY = 1.0f;
+}
+
+// Into 0..360 as repeated steps of 360 would fold it (exactly 360 stays 360). fmod gives the
+// same value without the steps, which would never end for a huge or infinite phase.
+float FoldPhase(float phase) {
+    double p = phase;
+    if (p > 360.0) {
+        p = std::fmod(p, 360.0);
+        if (p == 0.0) p = 360.0;
+    } else if (p < 0.0) {
+        p = std::fmod(p, 360.0);
+        if (p < 0.0) p += 360.0;
+        p += 0.0; // -0.0 becomes 0.0, as the additions give
+    }
+    return ToFloat(p);
+}
+
+// Only the limit of the same sign clips: a speed above a positive bound or below the
+// negated bound.
+float BoundSpeed(float speed, float maxSpeed) {
+    if (speed > 0.0f && speed > maxSpeed) speed = maxSpeed;
+    if (speed < 0.0f && speed < -maxSpeed) speed = -maxSpeed;
+    return speed;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- TSprite
+
+void TSprite::UpdateSpan() {
+    if (Toon == nullptr) return;
+    Span = Limits;
+    if (Edges.Left != EdgeBounce) Span.Left = SaturatingSub(Limits.Left, Toon->FrameWidth);
+    if (Edges.Top != EdgeBounce) Span.Top = SaturatingSub(Limits.Top, Toon->FrameHeight);
+    if (Edges.Right == EdgeBounce) Span.Right = SaturatingSub(Limits.Right, Toon->FrameWidth);
+    if (Edges.Bottom == EdgeBounce) Span.Bottom = SaturatingSub(Limits.Bottom, Toon->FrameHeight);
+}
+
+void TSprite::MoveStep() {
+    SpeedX = ToFloat(static_cast<double>(SpeedX) * DampX + AccelX);
+    SpeedY = ToFloat(static_cast<double>(SpeedY) * DampY + AccelY);
+    PosX = ToFloat(static_cast<double>(PosX) + SpeedX);
+    PosY = ToFloat(static_cast<double>(PosY) + SpeedY);
+    X = TruncToInt(PosX);
+    Y = TruncToInt(PosY);
+
+    // Only the first edge that is passed is handled in one tick.
+    if (X < Span.Left) {
+        switch (Edges.Left) {
+        case EdgeWrap:
+            PosX = ToFloat(Span.Right);
+            X = TruncToInt(PosX);
+            break;
+        case EdgeBounce:
+            PosX = ToFloat(Span.Left);
+            X = TruncToInt(PosX);
+            BounceX(*this, BounceFactor.Left);
+            break;
+        case EdgeStop:
+            Stop(*this);
+            break;
+        }
+    } else if (Y < Span.Top) {
+        switch (Edges.Top) {
+        case EdgeWrap:
+            PosY = ToFloat(Span.Bottom);
+            Y = TruncToInt(PosY);
+            break;
+        case EdgeBounce:
+            PosY = ToFloat(Span.Top);
+            Y = TruncToInt(PosY);
+            BounceY(*this, BounceFactor.Top);
+            break;
+        case EdgeStop:
+            Stop(*this);
+            break;
+        }
+    } else if (X > Span.Right) {
+        switch (Edges.Right) {
+        case EdgeWrap:
+            PosX = ToFloat(Span.Left);
+            X = TruncToInt(PosX);
+            break;
+        case EdgeBounce:
+            PosX = ToFloat(Span.Right);
+            X = TruncToInt(PosX);
+            BounceX(*this, BounceFactor.Right);
+            break;
+        case EdgeStop:
+            Stop(*this);
+            break;
+        }
+    } else if (Y > Span.Bottom) {
+        switch (Edges.Bottom) {
+        case EdgeWrap:
+            PosY = ToFloat(Span.Top);
+            Y = TruncToInt(PosY);
+            break;
+        case EdgeBounce:
+            PosY = ToFloat(Span.Bottom);
+            Y = TruncToInt(PosY);
+            BounceY(*this, BounceFactor.Bottom);
+            break;
+        case EdgeStop:
+            Stop(*this);
+            break;
+        }
+    }
+}
+
+void TSprite::CopyState(const TSprite& source) {
+    Depth = source.Depth;
+    Countdown = source.Countdown;
+    CountdownReload = source.CountdownReload;
+    Delay = source.Delay;
+    Angle = source.Angle;
+    Flags = source.Flags;
+    Toon = source.Toon;
+    Frame = source.Frame;
+    FrameDelay = source.FrameDelay;
+    FrameTick = source.FrameTick;
+    FrameStep = source.FrameStep;
+    FrameMode = source.FrameMode;
+    X = source.X;
+    Y = source.Y;
+    HalfWidth = source.HalfWidth;
+    HalfHeight = source.HalfHeight;
+    PosX = source.PosX;
+    PosY = source.PosY;
+    SpeedX = source.SpeedX;
+    SpeedY = source.SpeedY;
+    AccelX = source.AccelX;
+    AccelY = source.AccelY;
+    DampX = source.DampX;
+    DampY = source.DampY;
+    Limits = source.Limits;
+    Span = source.Span;
+    SourceRect = source.SourceRect;
+    DrawRect = source.DrawRect;
+    EraseRect = source.EraseRect;
+    Edges = source.Edges;
+    BounceFactor = source.BounceFactor;
+    FollowDX = source.FollowDX;
+    FollowDY = source.FollowDY;
+    FollowOffsetX = source.FollowOffsetX;
+    FollowOffsetY = source.FollowOffsetY;
+    FollowLag = source.FollowLag;
+}
+
+// ---------------------------------------------------------------- TEllipse
+
+void TEllipse::EllipseStep() {
+    LastPosX = PosX;
+    LastPosY = PosY;
+    // The speed moves the centre as it stands: no acceleration, no damping.
+    CentreX = ToFloat(static_cast<double>(CentreX) + SpeedX);
+    CentreY = ToFloat(static_cast<double>(CentreY) + SpeedY);
+    Phase = FoldPhase(ToFloat(static_cast<double>(Phase) + PhaseStep));
+
+    const int32_t a = TruncToInt(Phase);
+    const double c = CosDeg(a);
+    const double s = SinDeg(a);
+    float dx = ToFloat(RadiusX * c);
+    float dy = ToFloat(-RadiusY * s);
+    if (Tilted != 0) {
+        const float turnedX = ToFloat(static_cast<double>(dx) * TiltCos + double{dy} * TiltSin);
+        const float turnedY = ToFloat(-static_cast<double>(dx) * TiltSin + double{dy} * TiltCos);
+        dx = turnedX;
+        dy = turnedY;
+    }
+    PosX = ToFloat((static_cast<double>(CentreX) - HalfWidth) + dx);
+    PosY = ToFloat((static_cast<double>(CentreY) - HalfHeight) + dy);
+    X = RoundToInt(PosX);
+    Y = RoundToInt(PosY);
+
+    // The edges move the centre; the new centre shows in the next step. The left edge is
+    // tested on the centre, the others on the drawing position.
+    if (static_cast<double>(CentreX) < Span.Left) {
+        if (Edges.Left == EdgeWrap) CentreX = ToFloat(Span.Right);
+        if (Edges.Left == EdgeBounce) {
+            CentreX = ToFloat(Span.Left);
+            BounceX(*this, BounceFactor.Left);
+        }
+    } else if (Y < Span.Top) {
+        if (Edges.Top == EdgeWrap) CentreY = ToFloat(Span.Bottom);
+        if (Edges.Top == EdgeBounce) {
+            CentreY = ToFloat(Span.Top);
+            BounceY(*this, BounceFactor.Top);
+        }
+    } else if (X > Span.Right) {
+        if (Edges.Right == EdgeWrap) CentreX = ToFloat(Span.Left);
+        if (Edges.Right == EdgeBounce) {
+            CentreX = ToFloat(Span.Right);
+            BounceX(*this, BounceFactor.Right);
+        }
+    } else if (Y > Span.Bottom) {
+        if (Edges.Bottom == EdgeWrap) CentreY = ToFloat(Span.Top);
+        if (Edges.Bottom == EdgeBounce) {
+            CentreY = ToFloat(Span.Bottom);
+            BounceY(*this, BounceFactor.Bottom);
+        }
+    }
+}
+
+void TEllipse::CopyEllipse(const TEllipse& source) {
+    CopyState(source);
+    RadiusX = source.RadiusX;
+    RadiusY = source.RadiusY;
+    CentreX = source.CentreX;
+    CentreY = source.CentreY;
+    PhaseStep = source.PhaseStep;
+    Phase = source.Phase;
+    Tilted = source.Tilted;
+    TiltCos = source.TiltCos;
+    TiltSin = source.TiltSin;
+    LastPosX = source.LastPosX;
+    LastPosY = source.LastPosY;
+}
+
+// ---------------------------------------------------------------- TWanderer
+
+void TWanderer::WanderStep() {
+    TSprite::MoveStep();
+    // Counted in unsigned so that a period that never matches wraps instead of overflowing.
+    WanderTick = static_cast<int32_t>(static_cast<uint32_t>(WanderTick) + 1u);
+    if (WanderTick != WanderPeriod) return;
+    WanderTick = 0;
+    AccelX = ToFloat(static_cast<double>(RandomFloat(-MaxSpeedX, MaxSpeedX)) * 0.015625);
+    SpeedX = BoundSpeed(SpeedX, MaxSpeedX);
+    AccelY = ToFloat(static_cast<double>(RandomFloat(-MaxSpeedY, MaxSpeedY)) * 0.015625);
+    SpeedY = BoundSpeed(SpeedY, MaxSpeedY);
+}
+
+void TWanderer::CopyWanderer(const TWanderer& source) {
+    CopyState(source);
+    MaxSpeedX = source.MaxSpeedX;
+    MaxSpeedY = source.MaxSpeedY;
+    WanderPeriod = source.WanderPeriod;
+    WanderTick = source.WanderTick;
+}
+
+// ---------------------------------------------------------------- TBall
+
+void TBall::CopyBall(const TBall& source) {
+    CopyState(source);
+    BallTag = source.BallTag;
+}
+
+} // namespace Sprites

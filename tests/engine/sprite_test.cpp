@@ -1,0 +1,348 @@
+#include "sprite.h"
+#include "tables.h"
+#include "toon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace Sprites;
+
+namespace {
+
+constexpr int32_t IntMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t IntMin = std::numeric_limits<int32_t>::min();
+constexpr float Inf = std::numeric_limits<float>::infinity();
+
+TRect AllEdges(int32_t mode) {
+    return Rect(mode, mode, mode, mode);
+}
+
+// A sprite with a 20 x 10 frame living in a 640 x 480 scene.
+struct SceneSprite {
+    TToon Toon;
+    TSprite Sprite;
+
+    explicit SceneSprite(const TRect& edges) {
+        Toon.FrameWidth = 20;
+        Toon.FrameHeight = 10;
+        Sprite.Toon = &Toon;
+        Sprite.Limits = Rect(0, 0, 640, 480);
+        Sprite.Span = Sprite.Limits;
+        Sprite.Edges = edges;
+        Sprite.UpdateSpan();
+    }
+    void Place(float x, float y, float vx, float vy) {
+        Sprite.PosX = x;
+        Sprite.PosY = y;
+        Sprite.SpeedX = vx;
+        Sprite.SpeedY = vy;
+    }
+};
+
+TEST(Sprite, StartsActiveHiddenWithoutToonAndWrapping) {
+    const TSprite s;
+    EXPECT_TRUE(TestBit(SpriteFlag::Active, s.Flags));
+    EXPECT_FALSE(TestBit(SpriteFlag::Shown, s.Flags));
+    EXPECT_TRUE(TestBit(SpriteFlag::NewToon, s.Flags));
+    EXPECT_EQ(s.Toon, nullptr);
+    EXPECT_EQ(s.FrameDelay, 10);
+    EXPECT_EQ(s.DampX, 1.0f);
+    EXPECT_EQ(s.DampY, 1.0f);
+    EXPECT_EQ(s.Edges, AllEdges(EdgeWrap));
+    EXPECT_EQ(s.BounceFactor.Left, 1.0f);
+    EXPECT_EQ(s.BounceFactor.Bottom, 1.0f);
+    EXPECT_EQ(s.Kind(), TSpriteKind::Sprite);
+}
+
+TEST(UpdateSpan, BouncingSidesKeepTheFrameInsideOthersLetItLeave) {
+    struct Case {
+        std::string name;
+        TRect edges;
+        TRect span;
+    };
+    const std::vector<Case> cases = {
+        {"wrap", AllEdges(EdgeWrap), Rect(-20, -10, 640, 480)},
+        {"bounce", AllEdges(EdgeBounce), Rect(0, 0, 620, 470)},
+        {"stop", AllEdges(EdgeStop), Rect(-20, -10, 640, 480)},
+        {"free", AllEdges(EdgeFree), Rect(-20, -10, 640, 480)},
+        {"negative", AllEdges(-1), Rect(-20, -10, 640, 480)},
+        {"mixed", Rect(EdgeBounce, EdgeFree, EdgeWrap, EdgeBounce), Rect(0, -10, 640, 470)},
+    };
+    for (const auto& c : cases) {
+        const SceneSprite s(c.edges);
+        EXPECT_EQ(s.Sprite.Span, c.span) << c.name;
+    }
+}
+
+TEST(UpdateSpan, WithoutToonKeepsTheSpan) {
+    TSprite s;
+    s.Limits = Rect(0, 0, 640, 480);
+    s.Span = Rect(1, 2, 3, 4);
+    s.Edges = AllEdges(EdgeBounce);
+    s.UpdateSpan();
+    EXPECT_EQ(s.Span, Rect(1, 2, 3, 4));
+}
+
+TEST(UpdateSpan, SaturatesAtTheFarEdgeOfTheIntegers) {
+    SceneSprite s(AllEdges(EdgeWrap));
+    s.Sprite.Limits = Rect(IntMin, IntMin, IntMax, IntMax);
+    s.Sprite.UpdateSpan();
+    EXPECT_EQ(s.Sprite.Span, Rect(IntMin, IntMin, IntMax, IntMax));
+}
+
+TEST(MoveStep, DampsThenAcceleratesThenMoves) {
+    TSprite s;
+    s.Span = Rect(-1000, -1000, 1000, 1000);
+    s.SpeedX = 2.0f;
+    s.DampX = 0.5f;
+    s.AccelX = 1.0f;
+    s.AccelY = 0.5f;
+    s.MoveStep();
+    EXPECT_EQ(s.SpeedX, 2.0f);
+    EXPECT_EQ(s.PosX, 2.0f);
+    EXPECT_EQ(s.SpeedY, 0.5f);
+    EXPECT_EQ(s.PosY, 0.5f);
+    EXPECT_EQ(s.X, 2);
+    EXPECT_EQ(s.Y, 0);
+}
+
+// One step from (x, y) with speed (vx, vy) in the 640 x 480 scene with a 20 x 10 frame.
+TEST(MoveStep, EdgeTable) {
+    struct Case {
+        std::string name;
+        TRect edges;
+        float x, y, vx, vy;
+        float afterX, afterY, afterVx, afterVy;
+        int32_t intX, intY;
+    };
+    const std::vector<Case> cases = {
+        {"wrap left", AllEdges(EdgeWrap), -20, 100, -1, 0, 640, 100, -1, 0, 640, 100},
+        {"wrap left not yet", AllEdges(EdgeWrap), -19.5f, 100, -0.5f, 0, -20, 100, -0.5f, 0, -20,
+         100},
+        {"wrap top", AllEdges(EdgeWrap), 100, -10, 0, -1, 100, 480, 0, -1, 100, 480},
+        {"wrap right", AllEdges(EdgeWrap), 640, 100, 1, 0, -20, 100, 1, 0, -20, 100},
+        {"wrap bottom", AllEdges(EdgeWrap), 100, 480, 0, 1, 100, -10, 0, 1, 100, -10},
+        {"bounce left", AllEdges(EdgeBounce), 0.5f, 100, -1.5f, 0, 0, 100, 1.5f, 0, 0, 100},
+        {"-0.5 truncates to 0", AllEdges(EdgeBounce), 0.5f, 100, -1, 0, -0.5f, 100, -1, 0, 0, 100},
+        {"bounce top", AllEdges(EdgeBounce), 100, 0, 0, -2, 100, 0, 0, 2, 100, 0},
+        {"bounce right", AllEdges(EdgeBounce), 620, 100, 1, 0, 620, 100, -1, 0, 620, 100},
+        {"right not yet", AllEdges(EdgeBounce), 619.5f, 100, 1, 0, 620.5f, 100, 1, 0, 620, 100},
+        {"bounce bottom", AllEdges(EdgeBounce), 100, 470, 0, 3, 100, 470, 0, -3, 100, 470},
+        {"bounce at rest", AllEdges(EdgeBounce), -1, 100, -0.00005f, 0, 0, 100, 0, 0, 0, 100},
+        {"bounce just moving", AllEdges(EdgeBounce), -1, 100, -0.0002f, 0, 0, 100, 0.0002f, 0, 0,
+         100},
+        {"stop left", AllEdges(EdgeStop), -20, 100, -1, 0.5f, -21, 100.5f, 0, 0, -21, 100},
+        {"stop bottom", AllEdges(EdgeStop), 100, 480, 0.5f, 1, 100.5f, 481, 0, 0, 100, 481},
+        {"free left", AllEdges(EdgeFree), -20, 100, -1, 0, -21, 100, -1, 0, -21, 100},
+        {"negative mode is free", AllEdges(-1), 100, 480, 0, 1, 100, 481, 0, 1, 100, 481},
+        {"left before top", AllEdges(EdgeBounce), 0.5f, 0.5f, -2, -2, 0, -1.5f, 2, -2, 0, -1},
+        {"stop on top only", Rect(EdgeFree, EdgeStop, EdgeFree, EdgeFree), 5, -10, 1, -1, 6, -11, 0,
+         0, 6, -11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneSprite s(c.edges);
+        s.Place(c.x, c.y, c.vx, c.vy);
+        s.Sprite.MoveStep();
+        EXPECT_EQ(s.Sprite.PosX, c.afterX);
+        EXPECT_EQ(s.Sprite.PosY, c.afterY);
+        EXPECT_EQ(s.Sprite.SpeedX, c.afterVx);
+        EXPECT_EQ(s.Sprite.SpeedY, c.afterVy);
+        EXPECT_EQ(s.Sprite.X, c.intX);
+        EXPECT_EQ(s.Sprite.Y, c.intY);
+    }
+}
+
+TEST(MoveStep, TopIsHandledInTheTickAfterTheLeft) {
+    SceneSprite s(AllEdges(EdgeBounce));
+    s.Place(0.5f, 0.5f, -2, -2);
+    s.Sprite.MoveStep();
+    s.Sprite.MoveStep();
+    EXPECT_EQ(s.Sprite.PosX, 2.0f);
+    EXPECT_EQ(s.Sprite.PosY, 0.0f);
+    EXPECT_EQ(s.Sprite.SpeedY, 2.0f);
+}
+
+TEST(MoveStep, StopClearsAccelerationAndDamping) {
+    SceneSprite s(AllEdges(EdgeStop));
+    s.Place(-20, 100, -4, 0);
+    s.Sprite.AccelX = 0.25f;
+    s.Sprite.AccelY = 0.5f;
+    s.Sprite.DampX = 0.5f;
+    s.Sprite.DampY = 0.75f;
+    s.Sprite.MoveStep(); // speed -4 * 0.5 + 0.25: X = -21 is past the left
+    EXPECT_EQ(s.Sprite.PosX, -21.75f);
+    EXPECT_EQ(s.Sprite.SpeedX, 0.0f);
+    EXPECT_EQ(s.Sprite.AccelX, 0.0f);
+    EXPECT_EQ(s.Sprite.AccelY, 0.0f);
+    EXPECT_EQ(s.Sprite.DampX, 1.0f);
+    EXPECT_EQ(s.Sprite.DampY, 1.0f);
+    const float restX = s.Sprite.PosX;
+    s.Sprite.MoveStep();
+    EXPECT_EQ(s.Sprite.PosX, restX);
+    EXPECT_LT(s.Sprite.X, s.Sprite.Span.Left);
+}
+
+TEST(MoveStep, BounceKeepsTheShareOfTheSpeedItsFactorSays) {
+    SceneSprite s(AllEdges(EdgeBounce));
+    s.Sprite.BounceFactor.Right = 0.5f;
+    s.Place(620, 100, 2, 0);
+    s.Sprite.MoveStep();
+    EXPECT_EQ(s.Sprite.SpeedX, -1.0f);
+}
+
+TEST(MoveStep, WrapOnTheLeftComesBackFromTheRight) {
+    SceneSprite s(AllEdges(EdgeWrap));
+    s.Place(5, 100, -1, 0);
+    while (s.Sprite.PosX != 640.0f) {
+        s.Sprite.MoveStep();
+        ASSERT_GE(s.Sprite.X, -21);
+    }
+    EXPECT_EQ(s.Sprite.SpeedX, -1.0f);
+    s.Sprite.MoveStep();
+    EXPECT_EQ(s.Sprite.X, 639);
+}
+
+TEST(MoveStep, BounceOnTheRightKeepsTheFrameInside) {
+    SceneSprite s(AllEdges(EdgeBounce));
+    s.Place(300, 200, 3.7f, -2.3f);
+    for (int32_t i = 0; i < 2000; ++i) {
+        s.Sprite.MoveStep();
+        ASSERT_LE(s.Sprite.X, 620);
+        ASSERT_GE(s.Sprite.X, 0);
+        ASSERT_LE(s.Sprite.Y, 470);
+        ASSERT_GE(s.Sprite.Y, 0);
+    }
+}
+
+TEST(MoveStep, WithoutToonTestsAgainstTheSpanItHas) {
+    TSprite s;
+    s.Limits = Rect(0, 0, 640, 480);
+    s.Span = s.Limits;
+    s.UpdateSpan();
+    s.PosX = 0.5f;
+    s.SpeedX = -2;
+    s.MoveStep();
+    EXPECT_EQ(s.PosX, 640.0f);
+}
+
+// Far or broken positions saturate instead of being undefined.
+TEST(MoveStep, HugeInfiniteAndNaNPositionsSaturate) {
+    const float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float x;
+        int32_t mode;
+        int32_t intX;
+    };
+    const std::vector<Case> cases = {
+        {1e12f, EdgeFree, IntMax}, {-1e12f, EdgeFree, IntMin}, {Inf, EdgeFree, IntMax},
+        {-Inf, EdgeFree, IntMin},  {NaN, EdgeFree, 0},         {1e12f, EdgeWrap, -20},
+        {-1e12f, EdgeWrap, 640},   {Inf, EdgeBounce, 620},     {NaN, EdgeBounce, 0},
+    };
+    for (const auto& c : cases) {
+        SceneSprite s(AllEdges(c.mode));
+        s.Place(c.x, 100, 0, 0);
+        s.Sprite.MoveStep();
+        EXPECT_EQ(s.Sprite.X, c.intX) << c.x << " mode " << c.mode;
+    }
+}
+
+TEST(CopyState, CopiesEverythingButIndexAndLinks) {
+    TToon toon;
+    TSprite before, after;
+    TSprite source;
+    source.Index = 9;
+    source.Next = &before;
+    source.Prev = &after;
+    source.Depth = 7;
+    source.Countdown = 3;
+    source.CountdownReload = 4;
+    source.Delay = 5;
+    source.Angle = 123;
+    source.Flags = 0x2F;
+    source.Toon = &toon;
+    source.Frame = 2;
+    source.FrameDelay = 6;
+    source.FrameTick = 8;
+    source.FrameStep = -1;
+    source.FrameMode = 2;
+    source.X = 11;
+    source.Y = 12;
+    source.HalfWidth = 13;
+    source.HalfHeight = 14;
+    source.PosX = 11.5f;
+    source.PosY = 12.5f;
+    source.SpeedX = 1.5f;
+    source.SpeedY = -2.5f;
+    source.AccelX = 0.125f;
+    source.AccelY = 0.25f;
+    source.DampX = 0.9f;
+    source.DampY = 0.8f;
+    source.Limits = Rect(1, 2, 3, 4);
+    source.Span = Rect(5, 6, 7, 8);
+    source.SourceRect = Rect(0, 0, 9, 10);
+    source.DrawRect = Rect(11, 12, 13, 14);
+    source.EraseRect = Rect(15, 16, 17, 18);
+    source.Edges = Rect(1, 2, 3, 0);
+    source.BounceFactor = {0.1f, 0.2f, 0.3f, 0.4f};
+    source.FollowDX = 21;
+    source.FollowDY = 22;
+    source.FollowOffsetX = 2.5f;
+    source.FollowOffsetY = 3.5f;
+    source.FollowLag = 23;
+
+    TSprite target;
+    target.Index = 3;
+    target.Next = &after;
+    target.Prev = nullptr;
+    target.CopyState(source);
+
+    EXPECT_EQ(target.Index, 3);
+    EXPECT_EQ(target.Next, &after);
+    EXPECT_EQ(target.Prev, nullptr);
+    EXPECT_EQ(target.Depth, 7);
+    EXPECT_EQ(target.Countdown, 3);
+    EXPECT_EQ(target.CountdownReload, 4);
+    EXPECT_EQ(target.Delay, 5);
+    EXPECT_EQ(target.Angle, 123);
+    EXPECT_EQ(target.Flags, 0x2F);
+    EXPECT_EQ(target.Toon, &toon);
+    EXPECT_EQ(target.Frame, 2);
+    EXPECT_EQ(target.FrameDelay, 6);
+    EXPECT_EQ(target.FrameTick, 8);
+    EXPECT_EQ(target.FrameStep, -1);
+    EXPECT_EQ(target.FrameMode, 2);
+    EXPECT_EQ(target.X, 11);
+    EXPECT_EQ(target.Y, 12);
+    EXPECT_EQ(target.HalfWidth, 13);
+    EXPECT_EQ(target.HalfHeight, 14);
+    EXPECT_EQ(target.PosX, 11.5f);
+    EXPECT_EQ(target.PosY, 12.5f);
+    EXPECT_EQ(target.SpeedX, 1.5f);
+    EXPECT_EQ(target.SpeedY, -2.5f);
+    EXPECT_EQ(target.AccelX, 0.125f);
+    EXPECT_EQ(target.AccelY, 0.25f);
+    EXPECT_EQ(target.DampX, 0.9f);
+    EXPECT_EQ(target.DampY, 0.8f);
+    EXPECT_EQ(target.Limits, Rect(1, 2, 3, 4));
+    EXPECT_EQ(target.Span, Rect(5, 6, 7, 8));
+    EXPECT_EQ(target.SourceRect, Rect(0, 0, 9, 10));
+    EXPECT_EQ(target.DrawRect, Rect(11, 12, 13, 14));
+    EXPECT_EQ(target.EraseRect, Rect(15, 16, 17, 18));
+    EXPECT_EQ(target.Edges, Rect(1, 2, 3, 0));
+    EXPECT_EQ(target.BounceFactor.Left, 0.1f);
+    EXPECT_EQ(target.BounceFactor.Top, 0.2f);
+    EXPECT_EQ(target.BounceFactor.Right, 0.3f);
+    EXPECT_EQ(target.BounceFactor.Bottom, 0.4f);
+    EXPECT_EQ(target.FollowDX, 21);
+    EXPECT_EQ(target.FollowDY, 22);
+    EXPECT_EQ(target.FollowOffsetX, 2.5f);
+    EXPECT_EQ(target.FollowOffsetY, 3.5f);
+    EXPECT_EQ(target.FollowLag, 23);
+}
+
+} // namespace
