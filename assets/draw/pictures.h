@@ -1,0 +1,20 @@
+#pragma once
+// The eleven pictures of the show, each drawn from scratch.
+
+#include "pixels.h"
+
+namespace Draw {
+
+// Stars 1 to 6: a spark that shrinks and drifts right over four 8 x 8 frames, on a strip of
+// 38 x 8.
+Picture DrawSparkStrip(int star);
+// Stars 7 and 8: four 32 x 32 frames of a burst of scattered sparks thinning out.
+Picture DrawBurstStrip(int star);
+// 89 x 229: the lit lattice tower with the year across it.
+Picture DrawTower();
+// 64 x 36: four 16 x 36 frames of a jet flame hanging from the top edge.
+Picture DrawFlame();
+// 520 x 60: the city at night; purple marks the sky that is left out.
+Picture DrawSkyline();
+
+} // namespace Draw
