@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
-          fontconfig xvfb xauth x11-apps x11-utils imagemagick)
+          fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool)
 
 missing=()
 for p in "${packages[@]}"; do

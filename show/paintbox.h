@@ -1,0 +1,44 @@
+#pragma once
+// The scene widget. It keeps the scene in a front buffer of its own size: the album draws
+// there through Canvas(), and a paint event only shows the exposed part of it. Drawing on
+// the canvas does not ask Qt for a repaint rectangle by rectangle (hundreds of small updates
+// a frame cost more than the show itself): the canvas collects the damage, and Flush hands
+// it to Qt in one update, once per turn of the event loop.
+
+#include "surface.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+namespace Uoskeva {
+
+class TPaintBox : public QWidget {
+  public:
+    TPaintBox(int32_t width, int32_t height, QWidget* parent);
+
+    // The scene as the user sees it; the album's Screen.
+    Sprites::TCanvas& Canvas() { return Front.Canvas(); }
+    const Sprites::TBitmap& FrontBuffer() const { return Front; }
+
+    // The next paint event first runs OnPaint, so the whole scene is drawn again.
+    void Invalidate();
+    // Turns the damage collected on the canvas into one repaint request.
+    void Flush();
+
+    // Runs before a paint event draws, after Invalidate and on the very first paint.
+    std::function<void()> OnPaint;
+    // The greeting's glyphs are drawn in this font; the widget itself shows no text.
+    Sprites::TFont Font{"Arial", 27, Sprites::clRed, false};
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Sprites::TBitmap Front;
+    Sprites::TDamage Damage;
+    bool RepaintAll = true;
+};
+
+} // namespace Uoskeva
