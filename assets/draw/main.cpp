@@ -1,5 +1,5 @@
-// Draws the show's eleven pictures into a folder (by default the current one). The drawing
-// is fixed, so running it again writes the same files.
+// Draws the show's eleven pictures and the program's icon into a folder (by default the current
+// one). The drawing is fixed, so running it again writes the same files.
 
 #include "pictures.h"
 
@@ -12,6 +12,7 @@ namespace {
 struct Output {
     std::string Name;
     Draw::Picture Picture;
+    bool SeeThrough = false;
 };
 
 std::vector<Output> DrawAll() {
@@ -23,6 +24,7 @@ std::vector<Output> DrawAll() {
     pictures.push_back({"tower.png", Draw::DrawTower()});
     pictures.push_back({"flame.png", Draw::DrawFlame()});
     pictures.push_back({"skyline.png", Draw::DrawSkyline()});
+    pictures.push_back({"icon.png", Draw::DrawIcon(), true});
     return pictures;
 }
 
@@ -33,7 +35,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Output& output : DrawAll()) {
         const std::string path = folder + "/" + output.Name;
-        const bool saved = output.Picture.Save(path);
+        const bool saved = output.SeeThrough ? Draw::SaveSeeThrough(output.Picture, path)
+                                             : output.Picture.Save(path);
         std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.c_str());
         failures += saved ? 0 : 1;
     }

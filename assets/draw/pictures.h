@@ -1,5 +1,5 @@
 #pragma once
-// The eleven pictures of the show, each drawn from scratch.
+// The eleven pictures of the show and the program's icon, each drawn from scratch.
 
 #include "pixels.h"
 
@@ -16,5 +16,9 @@ Picture DrawTower();
 Picture DrawFlame();
 // 520 x 60: the city at night; purple marks the sky that is left out.
 Picture DrawSkyline();
+// 64 x 64: the program's icon, a burst over the tower on a rounded night-blue tile.
+Picture DrawIcon();
+// Black is written fully see-through: a desktop icon needs real transparency, not a key colour.
+bool SaveSeeThrough(const Picture& picture, const std::string& path);
 
 } // namespace Draw
