@@ -1,0 +1,239 @@
+// Slots, draw list and lifecycle of a pool. The slot table owns the sprites; the draw list
+// only threads them in the order the frame cycle visits them.
+
+#include "pool.h"
+
+#include "album.h"
+#include "numbers.h"
+#include "tables.h"
+#include "toon.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Sprites {
+
+namespace {
+
+// A copy with the mode it needs; the canvas keeps the mode its other users set.
+void CopyWith(TCanvas& dest, TCopyMode mode, const TRect& r, const TCanvas& source) {
+    const TCopyMode saved = dest.CopyMode;
+    dest.CopyMode = mode;
+    dest.CopyRect(r, source, r);
+    dest.CopyMode = saved;
+}
+
+std::unique_ptr<TSprite> MakeSprite(int32_t kind) {
+    switch (kind) {
+    case static_cast<int32_t>(TSpriteKind::Sprite):
+        return std::make_unique<TSprite>();
+    case static_cast<int32_t>(TSpriteKind::Ellipse):
+        return std::make_unique<TEllipse>();
+    case static_cast<int32_t>(TSpriteKind::Wanderer):
+        return std::make_unique<TWanderer>();
+    case static_cast<int32_t>(TSpriteKind::Ball):
+        return std::make_unique<TBall>();
+    default:
+        return nullptr;
+    }
+}
+
+// Each kind copies its own added fields on top of the common state.
+void CopyByKind(TSprite& target, const TSprite& source) {
+    switch (source.Kind()) {
+    case TSpriteKind::Ellipse:
+        static_cast<TEllipse&>(target).CopyEllipse(static_cast<const TEllipse&>(source));
+        break;
+    case TSpriteKind::Wanderer:
+        static_cast<TWanderer&>(target).CopyWanderer(static_cast<const TWanderer&>(source));
+        break;
+    case TSpriteKind::Ball:
+        static_cast<TBall&>(target).CopyBall(static_cast<const TBall&>(source));
+        break;
+    case TSpriteKind::Sprite:
+        target.CopyState(source);
+        break;
+    }
+}
+
+bool Flag(const TSprite& s, int32_t bit) {
+    return TestBit(bit, s.Flags);
+}
+
+// Takes slot Index for Sprite, which is linked by its Depth as it stands.
+void PlaceSprite(TPool& pool, int32_t index, std::unique_ptr<TSprite> sprite) {
+    if (pool.GetSprite(index) != nullptr) pool.Kill(index);
+    TSprite* placed = sprite.get();
+    pool.Slots[static_cast<size_t>(index)] = std::move(sprite);
+    pool.Link(placed);
+    placed->Index = index;
+}
+
+} // namespace
+
+TPool::TPool(int32_t count) : Count(std::max(count, -1)) {
+    // Computed wide: Count + 1 must not overflow for the largest Count.
+    Slots.resize(static_cast<size_t>(static_cast<int64_t>(Count) + 1));
+}
+
+TPool::~TPool() {
+    // Whatever its flags, no sprite may outlive its pool on Work or the screen.
+    for (const std::unique_ptr<TSprite>& slot : Slots) {
+        if (slot == nullptr || slot->Toon == nullptr) continue;
+        slot->EraseRect = SpriteRect(*slot);
+        Restore(slot->EraseRect);
+    }
+}
+
+TSprite* TPool::GetSprite(int32_t index) const {
+    if (index < 0 || index > Count) return nullptr;
+    return Slots[static_cast<size_t>(index)].get();
+}
+
+int32_t TPool::CountSprites() const {
+    return static_cast<int32_t>(
+        std::count_if(Slots.begin(), Slots.end(), [](const auto& s) { return s != nullptr; }));
+}
+
+void TPool::Link(TSprite* sprite) {
+    if (sprite == nullptr) return;
+    if (Head == nullptr) {
+        sprite->Next = nullptr;
+        sprite->Prev = nullptr;
+        Head = sprite;
+        return;
+    }
+    if (sprite->Depth <= Head->Depth) {
+        sprite->Next = Head;
+        sprite->Prev = nullptr;
+        Head->Prev = sprite;
+        Head = sprite;
+        return;
+    }
+    TSprite* last = Head;
+    for (TSprite* q = Head->Next; q != nullptr; q = q->Next) {
+        if (sprite->Depth <= q->Depth) {
+            sprite->Next = q;
+            sprite->Prev = q->Prev;
+            q->Prev->Next = sprite;
+            q->Prev = sprite;
+            return;
+        }
+        last = q;
+    }
+    sprite->Next = nullptr;
+    sprite->Prev = last;
+    last->Next = sprite;
+}
+
+void TPool::Unlink(TSprite* sprite) {
+    if (sprite == nullptr) return;
+    if (sprite->Prev == nullptr && sprite->Next == nullptr) {
+        Head = nullptr;
+        return;
+    }
+    if (sprite->Prev == nullptr) {
+        Head = sprite->Next;
+        Head->Prev = nullptr;
+    } else {
+        sprite->Prev->Next = sprite->Next;
+        if (sprite->Next != nullptr) sprite->Next->Prev = sprite->Prev;
+    }
+    sprite->Prev = nullptr;
+    sprite->Next = nullptr;
+}
+
+bool TPool::Load(int32_t index, const std::string& toonName) {
+    if (Album->FindToon(toonName) == nullptr) return false;
+    const bool made = NewSprite(index, 0);
+    if (made) SetToon(index, toonName);
+    return made;
+}
+
+bool TPool::NewSprite(int32_t index, int32_t kind) {
+    if (index < 0 || index > Count) return false;
+    std::unique_ptr<TSprite> sprite = MakeSprite(kind);
+    if (sprite == nullptr) return false;
+    sprite->Limits = Album->GetRect();
+    sprite->Span = sprite->Limits;
+    PlaceSprite(*this, index, std::move(sprite));
+    return true;
+}
+
+void TPool::EraseSprite(int32_t index) {
+    TSprite* s = GetSprite(index);
+    if (s == nullptr) return;
+    SetBit(SpriteFlag::Shown, false, s->Flags);
+    if (s->Toon == nullptr) return;
+    s->EraseRect = SpriteRect(*s);
+    Restore(s->EraseRect);
+}
+
+void TPool::Kill(int32_t index) {
+    TSprite* s = GetSprite(index);
+    if (s == nullptr) return;
+    if (!Flag(*s, SpriteFlag::Trace)) EraseSprite(index);
+    Unlink(s);
+    Slots[static_cast<size_t>(index)].reset();
+}
+
+void TPool::SetTrace(int32_t index, bool on) {
+    if (TSprite* s = GetSprite(index)) SetBit(SpriteFlag::Trace, on, s->Flags);
+}
+
+void TPool::CopySprite(int32_t index, const TSprite& sprite) {
+    // Out of range there is no slot to fill.
+    if (index < 0 || index > Count) return;
+    // The copy is made before the slot's old sprite is killed: that sprite may be the source.
+    std::unique_ptr<TSprite> copy = MakeSprite(static_cast<int32_t>(sprite.Kind()));
+    CopyByKind(*copy, sprite);
+    // Linked where a new sprite goes; it keeps that place until its next SetDepth.
+    const int32_t depth = copy->Depth;
+    copy->Depth = 0;
+    TSprite* placed = copy.get();
+    PlaceSprite(*this, index, std::move(copy));
+    placed->Depth = depth;
+}
+
+void TPool::CopyFrom(int32_t index, int32_t srcIndex, const TPool& srcPool) {
+    if (const TSprite* s = srcPool.GetSprite(srcIndex)) CopySprite(index, *s);
+}
+
+void TPool::SetToon(int32_t index, const std::string& toonName) {
+    TSprite* s = GetSprite(index);
+    if (s == nullptr) return;
+    TToon* toon = Album->FindToon(toonName);
+    if (toon == nullptr) {
+        s->Toon = nullptr;
+        SetBit(SpriteFlag::Shown, false, s->Flags);
+        return;
+    }
+    SetBit(SpriteFlag::Shown, true, s->Flags);
+    s->Toon = toon;
+    s->Frame = 0;
+    s->HalfWidth = toon->FrameWidth / 2;
+    s->HalfHeight = toon->FrameHeight / 2;
+    s->UpdateSpan();
+    SetBit(SpriteFlag::NewToon, true, s->Flags);
+}
+
+TRect TPool::SpriteRect(const TSprite& s) const {
+    // Saturated: a sprite flown far off must not overflow its far corner.
+    const auto far = [](int32_t a, int32_t b) { return SaturateToInt(double(a) + double(b)); };
+    return Rect(s.X, s.Y, far(s.X, s.Toon->FrameWidth), far(s.Y, s.Toon->FrameHeight));
+}
+
+void TPool::Restore(const TRect& r) {
+    RestoreWork(r);
+    ShowOnScreen(r);
+}
+
+void TPool::RestoreWork(const TRect& r) {
+    CopyWith(Album->Work->Canvas(), SRCCOPY, r, Album->Background->Canvas());
+}
+
+void TPool::ShowOnScreen(const TRect& r) {
+    CopyWith(*Album->Screen, SRCCOPY, r, Album->Work->Canvas());
+}
+
+} // namespace Sprites
