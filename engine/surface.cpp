@@ -43,37 +43,54 @@ bool UnionRect(TRect& dest, const TRect& a, const TRect& b) {
 
 // ---------------------------------------------------------------- damage
 
-namespace {
-bool Near(const TRect& a, const TRect& b, int32_t distance) {
-    return a.Left <= int64_t(b.Right) + distance && b.Left <= int64_t(a.Right) + distance &&
-           a.Top <= int64_t(b.Bottom) + distance && b.Top <= int64_t(a.Bottom) + distance;
+void TDamage::Grow(int32_t columns, int32_t rows) {
+    std::vector<uint8_t> grown(size_t(columns) * size_t(rows), 0);
+    for (int32_t y = 0; y < Rows; ++y)
+        std::copy_n(Tiles.begin() + y * Columns, Columns, grown.begin() + y * columns);
+    Tiles.swap(grown);
+    Columns = columns;
+    Rows = rows;
 }
-} // namespace
 
 void TDamage::Add(const TRect& r) {
-    if (r.IsEmpty()) return;
-    // Sparks of one cloud lie close together; merging neighbours keeps the list short
-    // without covering much that did not change.
-    for (TRect& known : Rects) {
-        if (Near(known, r, MergeDistance)) {
-            UnionRect(known, known, r);
-            return;
-        }
-    }
-    if (Rects.size() < MaxRects) {
-        Rects.push_back(r);
-        return;
-    }
-    TRect all = r;
-    for (const TRect& known : Rects)
-        UnionRect(all, all, known);
-    Rects.assign(1, all);
+    if (r.IsEmpty() || r.Left < 0 || r.Top < 0) return;
+    const int32_t left = r.Left / TileSize, right = (r.Right - 1) / TileSize;
+    const int32_t top = r.Top / TileSize, bottom = (r.Bottom - 1) / TileSize;
+    // The grid takes the size of the screen on the first frames and then stays.
+    if (right >= Columns || bottom >= Rows)
+        Grow(std::max(Columns, right + 1), std::max(Rows, bottom + 1));
+    for (int32_t y = top; y <= bottom; ++y)
+        std::fill_n(Tiles.begin() + y * Columns + left, right - left + 1, uint8_t{1});
+    Dirty = true;
 }
 
 std::vector<TRect> TDamage::Take() {
     std::vector<TRect> taken;
-    taken.swap(Rects);
-    Rects.reserve(MaxRects);
+    if (!Dirty) return taken;
+    for (int32_t y = 0; y < Rows; ++y) {
+        const size_t rowStart = taken.size();
+        uint8_t* row = Tiles.data() + y * Columns;
+        for (int32_t x = 0; x < Columns;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int32_t runStart = x;
+            while (x < Columns && row[x])
+                row[x++] = 0;
+            const TRect run{runStart * TileSize, y * TileSize, x * TileSize, (y + 1) * TileSize};
+            // A run with the same span as one ending on the row above extends it downwards.
+            auto above =
+                std::find_if(taken.begin(), taken.begin() + long(rowStart), [&](const TRect& t) {
+                    return t.Left == run.Left && t.Right == run.Right && t.Bottom == run.Top;
+                });
+            if (above != taken.begin() + long(rowStart))
+                above->Bottom = run.Bottom;
+            else
+                taken.push_back(run);
+        }
+    }
+    Dirty = false;
     return taken;
 }
 
@@ -135,44 +152,53 @@ template <TCopyMode Mode> inline uint32_t Combine(uint32_t d, uint32_t s) {
     if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
 }
 
-template <TCopyMode Mode>
-void CopyRow(uint32_t* d, const uint32_t* s, int32_t n, const TConversion& conv) {
-    if (conv.kind == TConversion::Same) {
-        if constexpr (Mode == SRCCOPY) {
-            std::memcpy(d, s, size_t(n) * sizeof(uint32_t));
+// A block of whole scan lines: the pointers are taken once per copy, so a small copy costs
+// little more than its pixels.
+struct TBlock {
+    uint32_t* Dest;
+    ptrdiff_t DestStride; // in pixels
+    const uint32_t* Source;
+    ptrdiff_t SourceStride;
+    int32_t Width;
+    int32_t Height;
+};
+
+template <TCopyMode Mode> void CopyBlock(const TBlock& b, const TConversion& conv) {
+    uint32_t* dr = b.Dest;
+    const uint32_t* sr = b.Source;
+    for (int32_t y = 0; y < b.Height; ++y, dr += b.DestStride, sr += b.SourceStride) {
+        if (conv.kind != TConversion::Same) {
+            for (int32_t i = 0; i < b.Width; ++i)
+                dr[i] = Combine<Mode>(dr[i], conv(sr[i]));
+        } else if constexpr (Mode == SRCCOPY) {
+            // memmove: a copy within one bitmap may overlap itself.
+            std::memmove(dr, sr, size_t(b.Width) * sizeof(uint32_t));
         } else {
-            for (int32_t i = 0; i < n; ++i)
-                d[i] = Combine<Mode>(d[i], s[i]);
+            for (int32_t i = 0; i < b.Width; ++i)
+                dr[i] = Combine<Mode>(dr[i], sr[i]);
         }
-        return;
     }
-    for (int32_t i = 0; i < n; ++i)
-        d[i] = Combine<Mode>(d[i], conv(s[i]));
 }
 
-void CopyRowMode(TCopyMode mode, uint32_t* d, const uint32_t* s, int32_t n,
-                 const TConversion& conv) {
+void CopyBlockMode(TCopyMode mode, const TBlock& b, const TConversion& conv) {
     switch (mode) {
     case SRCAND:
-        CopyRow<SRCAND>(d, s, n, conv);
+        CopyBlock<SRCAND>(b, conv);
         break;
     case SRCPAINT:
-        CopyRow<SRCPAINT>(d, s, n, conv);
+        CopyBlock<SRCPAINT>(b, conv);
         break;
     case SRCINVERT:
-        CopyRow<SRCINVERT>(d, s, n, conv);
+        CopyBlock<SRCINVERT>(b, conv);
         break;
     default:
-        CopyRow<SRCCOPY>(d, s, n, conv);
+        CopyBlock<SRCCOPY>(b, conv);
         break;
     }
 }
 
-uint32_t* Row(QImage& image, int32_t y) {
-    return reinterpret_cast<uint32_t*>(image.scanLine(y));
-}
-const uint32_t* Row(const QImage& image, int32_t y) {
-    return reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+int32_t Clamp32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 QFont ToQFont(const TFont& font) {
@@ -195,11 +221,11 @@ TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap() {
 
 TBitmap::~TBitmap() = default;
 
-int32_t TBitmap::Width() const {
-    return Pixels->width();
-}
-int32_t TBitmap::Height() const {
-    return Pixels->height();
+void TBitmap::CacheLayout() {
+    Bits = Pixels->isNull() ? nullptr : reinterpret_cast<uint32_t*>(Pixels->bits());
+    StrideWords = Pixels->isNull() ? 0 : Pixels->bytesPerLine() / 4;
+    CachedWidth = Pixels->width();
+    CachedHeight = Pixels->height();
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height) {
@@ -210,15 +236,16 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     resized.fill(BlackPixel);
     const int32_t w = std::min(width, Width());
     for (int32_t y = 0; y < std::min(height, Height()); ++y)
-        std::memcpy(Row(resized, y), Row(std::as_const(*Pixels), y), size_t(w) * 4);
+        std::memcpy(resized.scanLine(y), Row(y), size_t(w) * 4);
     *Pixels = std::move(resized);
+    CacheLayout();
 }
 
 void TBitmap::SetMonochrome(bool on) {
     IsMonochrome = on;
     if (!on) return;
     for (int32_t y = 0; y < Height(); ++y) {
-        uint32_t* row = Row(*Pixels, y);
+        uint32_t* row = Row(y);
         for (int32_t x = 0; x < Width(); ++x)
             row[x] = (row[x] | Opaque) == WhitePixel ? WhitePixel : BlackPixel;
     }
@@ -230,13 +257,12 @@ TColor TBitmap::TransparentColor() const {
 
 TColor TBitmap::Pixel(int32_t x, int32_t y) const {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return clBlack;
-    return FromPixel(Row(*Pixels, y)[x]);
+    return FromPixel(Row(y)[x]);
 }
 
 void TBitmap::SetPixel(int32_t x, int32_t y, TColor c) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    Row(*Pixels, y)[x] =
-        IsMonochrome ? ((c & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel) : ToPixel(c);
+    Row(y)[x] = IsMonochrome ? ((c & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel) : ToPixel(c);
 }
 
 bool TBitmap::LoadFromFile(const std::string& path) {
@@ -248,7 +274,10 @@ bool TBitmap::LoadFromFile(const std::string& path) {
 
 void TBitmap::Assign(const QImage& image) {
     *Pixels = image.convertToFormat(QImage::Format_RGB32);
+    // A converted image may share its data with the caller's; ours must be our own.
+    Pixels->detach();
     IsMonochrome = false;
+    CacheLayout();
 }
 
 // ---------------------------------------------------------------- canvas
@@ -276,8 +305,6 @@ void TCanvas::StretchDraw(const TRect& dest, const TBitmap& graphic) {
 void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
                    bool transparent) {
     if (dest.IsEmpty() || sourceRect.IsEmpty()) return;
-    QImage& target = Owner.Image();
-    const QImage& from = source.Image();
     const TConversion conv = ConversionFor(source, *this);
     const bool sameSize =
         dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height();
@@ -286,21 +313,20 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
         // Clip in destination coordinates against the destination and the shifted source.
         const int64_t dx = int64_t(dest.Left) - sourceRect.Left;
         const int64_t dy = int64_t(dest.Top) - sourceRect.Top;
-        TRect clip;
-        const TRect sourceInDest{
-            int32_t(std::clamp<int64_t>(std::max(0, sourceRect.Left) + dx, INT32_MIN, INT32_MAX)),
-            int32_t(std::clamp<int64_t>(std::max(0, sourceRect.Top) + dy, INT32_MIN, INT32_MAX)),
-            int32_t(std::clamp<int64_t>(std::min(source.Width(), sourceRect.Right) + dx, INT32_MIN,
-                                        INT32_MAX)),
-            int32_t(std::clamp<int64_t>(std::min(source.Height(), sourceRect.Bottom) + dy,
-                                        INT32_MIN, INT32_MAX))};
-        if (!IntersectRect(clip, dest, Owner.GetRect())) return;
-        if (!IntersectRect(clip, clip, sourceInDest)) return;
-        const int32_t n = clip.Width();
-        for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
-            const uint32_t* s = Row(from, int32_t(y - dy)) + (clip.Left - dx);
-            CopyRowMode(CopyMode, Row(target, y) + clip.Left, s, n, conv);
-        }
+        const TRect clip{std::max({dest.Left, 0, Clamp32(std::max(0, sourceRect.Left) + dx)}),
+                         std::max({dest.Top, 0, Clamp32(std::max(0, sourceRect.Top) + dy)}),
+                         std::min({dest.Right, Owner.Width(),
+                                   Clamp32(std::min(source.Width(), sourceRect.Right) + dx)}),
+                         std::min({dest.Bottom, Owner.Height(),
+                                   Clamp32(std::min(source.Height(), sourceRect.Bottom) + dy)})};
+        if (clip.IsEmpty()) return;
+        const TBlock block{Owner.Row(clip.Top) + clip.Left,
+                           Owner.StrideWords,
+                           source.Row(int32_t(clip.Top - dy)) + (clip.Left - dx),
+                           source.StrideWords,
+                           clip.Width(),
+                           clip.Height()};
+        CopyBlockMode(CopyMode, block, conv);
         Changed(clip);
         return;
     }
@@ -312,12 +338,12 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     const double scaleY = double(sourceRect.Height()) / dest.Height();
     for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
         const int64_t sy = sourceRect.Top + int64_t((y - int64_t(dest.Top)) * scaleY);
-        if (sy < 0 || sy >= from.height()) continue;
-        const uint32_t* s = Row(from, int32_t(sy));
-        uint32_t* d = Row(target, y);
+        if (sy < 0 || sy >= source.Height()) continue;
+        const uint32_t* s = source.Row(int32_t(sy));
+        uint32_t* d = Owner.Row(y);
         for (int32_t x = clip.Left; x < clip.Right; ++x) {
             const int64_t sx = sourceRect.Left + int64_t((x - int64_t(dest.Left)) * scaleX);
-            if (sx < 0 || sx >= from.width()) continue;
+            if (sx < 0 || sx >= source.Width()) continue;
             if (transparent && (s[sx] | Opaque) == key) continue;
             uint32_t pixel = conv(s[sx]);
             uint32_t out = pixel;
@@ -346,9 +372,8 @@ void TCanvas::FillRect(const TRect& r) {
     const uint32_t colour = Owner.Monochrome()
                                 ? ((Brush.Color & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel)
                                 : ToPixel(Brush.Color);
-    QImage& target = Owner.Image();
     for (int32_t y = clip.Top; y < clip.Bottom; ++y)
-        std::fill_n(Row(target, y) + clip.Left, clip.Width(), colour);
+        std::fill_n(Owner.Row(y) + clip.Left, clip.Width(), colour);
     Changed(clip);
 }
 
@@ -359,7 +384,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     const QFontMetrics metrics(font);
     const TRect cell = Bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
     {
-        QPainter painter(&Owner.Image());
+        QPainter painter(Owner.Pixels.get()); // may detach a shared image: layout taken again below
         if (Brush.Style == bsSolid)
             painter.fillRect(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()),
                              QColor(ToPixel(Brush.Color)));
@@ -367,6 +392,7 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         painter.setPen(QColor(ToPixel(Font.Color)));
         painter.drawText(x, y + metrics.ascent(), s);
     }
+    Owner.CacheLayout();
     TRect clip;
     if (IntersectRect(clip, cell, Owner.GetRect())) Changed(clip);
 }
@@ -383,7 +409,7 @@ int32_t TCanvas::TextHeight(const std::string&) const {
 void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (right - int64_t(left) < 2 || bottom - int64_t(top) < 2) return;
     {
-        QPainter painter(&Owner.Image());
+        QPainter painter(Owner.Pixels.get()); // may detach a shared image: layout taken again below
         painter.setRenderHint(QPainter::Antialiasing, false);
         QPen pen{QColor(ToPixel(Pen.Color))};
         pen.setWidth(std::max(1, Pen.Width));
@@ -395,6 +421,7 @@ void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) 
         // The ellipse is inscribed in the rectangle, whose right and bottom are exclusive.
         painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
     }
+    Owner.CacheLayout();
     TRect clip;
     const int32_t grow = std::max(1, Pen.Width);
     if (IntersectRect(clip, Rect(left - grow, top - grow, right + grow, bottom + grow),

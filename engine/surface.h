@@ -91,18 +91,26 @@ struct TFont {
 };
 
 // Receives the rectangles a canvas changes; a screen canvas has one, so that what was drawn
-// can be handed to the window system in a few pieces once per turn of the event loop.
+// can be handed to the window system in a few pieces once per turn of the event loop. It
+// marks coarse tiles: adding costs the same however many rectangles came before, and what is
+// handed over covers little that did not change.
 class TDamage {
   public:
-    void Add(const TRect& r);
-    bool Empty() const { return Rects.empty(); }
-    // The accumulated rectangles (few, possibly merged and overlapping); clears the list.
+    static constexpr int32_t TileSize = 32;
+
+    void Add(const TRect& r); // r lies at non-negative coordinates (a clipped copy)
+    bool Empty() const { return !Dirty; }
+    // Rows of dirty tiles merged into rectangles (runs of equal span over consecutive rows);
+    // clears the tiles.
     std::vector<TRect> Take();
 
   private:
-    static constexpr size_t MaxRects = 24;
-    static constexpr int32_t MergeDistance = 16;
-    std::vector<TRect> Rects;
+    void Grow(int32_t columns, int32_t rows);
+
+    std::vector<uint8_t> Tiles; // Columns x Rows, row by row
+    int32_t Columns = 0;
+    int32_t Rows = 0;
+    bool Dirty = false;
 };
 
 class TBitmap;
@@ -158,8 +166,8 @@ class TBitmap {
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int32_t Width() const;
-    int32_t Height() const;
+    int32_t Width() const { return CachedWidth; }
+    int32_t Height() const { return CachedHeight; }
     TRect GetRect() const { return Rect(0, 0, Width(), Height()); }
     // New pixels are black; pixels inside both the old and the new size are kept.
     void SetSize(int32_t width, int32_t height);
@@ -181,12 +189,21 @@ class TBitmap {
     bool LoadFromFile(const std::string& path);
     void Assign(const QImage& image);
 
-    // For the surface layer and the window that presents a bitmap; always Format_RGB32.
-    QImage& Image() { return *Pixels; }
+    // For the window that presents a bitmap; always Format_RGB32. Only the canvas writes it.
     const QImage& Image() const { return *Pixels; }
 
   private:
+    friend class TCanvas;
+    // Taken again whenever Pixels is replaced, so a copy reaches the pixels without a call
+    // into the image.
+    void CacheLayout();
+    uint32_t* Row(int32_t y) const { return Bits + ptrdiff_t(y) * StrideWords; }
+
     std::unique_ptr<QImage> Pixels;
+    uint32_t* Bits = nullptr;
+    ptrdiff_t StrideWords = 0;
+    int32_t CachedWidth = 0;
+    int32_t CachedHeight = 0;
     bool IsMonochrome = false;
     TCanvas OwnCanvas{*this};
 };

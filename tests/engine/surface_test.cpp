@@ -3,6 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace Sprites;
@@ -212,32 +213,52 @@ TEST(Text, OnLimeLeavesExactlyTwoColoursAndCellSizeFits) {
     EXPECT_GE(c.TextHeight("W"), 27);
 }
 
-TEST(Damage, CollectsWhatAScreenCanvasChanges) {
+TEST(Damage, CollectsTheTilesAScreenCanvasChanges) {
     TDamage damage;
     auto screen = Filled(100, 100, clBlack);
     auto source = Filled(100, 100, clWhite);
     screen->Canvas().Damage = &damage;
     screen->Canvas().CopyRect(Rect(-5, 10, 5, 20), source->Canvas(), Rect(0, 0, 10, 10));
+    EXPECT_FALSE(damage.Empty());
     const auto rects = damage.Take();
     ASSERT_EQ(rects.size(), 1u);
-    EXPECT_EQ(rects[0], Rect(0, 10, 5, 20)); // clipped to the screen
+    EXPECT_EQ(rects[0], Rect(0, 0, 32, 32)); // clipped to the screen, then to its tile
     EXPECT_TRUE(damage.Empty());
+    EXPECT_TRUE(damage.Take().empty());
 }
 
-TEST(Damage, MergesNeighboursAndStaysShort) {
+TEST(Damage, MergesRunsOfTilesIntoFewRectangles) {
     TDamage damage;
     damage.Add(Rect(0, 0, 8, 8));
-    damage.Add(Rect(10, 0, 18, 8)); // close: merged
-    damage.Add(Rect(200, 200, 208, 208));
+    damage.Add(Rect(40, 0, 48, 8));       // the next tile of the same row: one run
+    damage.Add(Rect(200, 200, 208, 208)); // far away: a rectangle of its own
+    damage.Add(Rect(0, 40, 60, 100));     // the same span on the rows below: merged
     auto rects = damage.Take();
     ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[0], Rect(0, 0, 18, 8));
+    EXPECT_EQ(rects[0], Rect(0, 0, 64, 128));
+    EXPECT_EQ(rects[1], Rect(192, 192, 224, 224));
+
+    // Many scattered sparks: every one covered, nothing far from them.
     for (int i = 0; i < 100; ++i)
-        damage.Add(Bounds(i * 40, (i % 7) * 40, 8, 8));
+        damage.Add(Bounds(i * 40 % 600, (i % 7) * 50, 8, 8));
     rects = damage.Take();
-    EXPECT_LE(rects.size(), 24u);
-    TRect all;
+    for (int i = 0; i < 100; ++i) {
+        const TRect spark = Bounds(i * 40 % 600, (i % 7) * 50, 8, 8);
+        EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const TRect& r) {
+            TRect overlap;
+            return IntersectRect(overlap, r, spark) && overlap == spark;
+        })) << i;
+    }
+    // ... and every tile handed over holds part of a spark.
     for (const TRect& r : rects)
-        UnionRect(all, all, r);
-    EXPECT_EQ(all, Rect(0, 0, 99 * 40 + 8, 6 * 40 + 8)); // nothing is lost
+        for (int32_t y = r.Top; y < r.Bottom; y += 32)
+            for (int32_t x = r.Left; x < r.Right; x += 32) {
+                bool touched = false;
+                for (int i = 0; i < 100 && !touched; ++i) {
+                    TRect overlap;
+                    touched = IntersectRect(overlap, Bounds(x, y, 32, 32),
+                                            Bounds(i * 40 % 600, (i % 7) * 50, 8, 8));
+                }
+                EXPECT_TRUE(touched) << x << "," << y;
+            }
 }
