@@ -1,23 +1,183 @@
+// The tower and its stars. The tower normally stands in the background as a decor; on
+// "Surprise" the same picture becomes a sprite that climbs out of the top of the scene on four
+// flames, falls back, brakes and lands where it stood, and becomes the decor again. The stars
+// twinkle in narrow bands along the tower's outline. Each pool's State is its phase.
+
 #include "form.h"
+
+#include "tables.h"
+
+#include <array>
 
 namespace Uoskeva {
 
-// One tick of the tower's flight.
-void TForm1::TowerStep() {}
+namespace {
 
-// One tick of the stars twinkling on the tower.
-void TForm1::StarStep() {}
+using Sprites::TPool;
 
-// "Surprise": the tower leaves the background and takes off.
-void TForm1::StartSurprise() {}
+// Phases of the tower's flight.
+constexpr int32_t Standing = 0;
+constexpr int32_t Climbing = 1;
+constexpr int32_t Turning = 2;
+constexpr int32_t Sinking = 3;
+constexpr int32_t Braking = 4;
 
-// "Flashes": the stars on or off.
-void TForm1::CheckBox2Click() {}
+constexpr int32_t Tower = 0; // slot of the tower; the flames follow it
+constexpr int32_t FlameCount = 4;
+// Under the tower's four feet.
+constexpr std::array<std::array<float, 2>, FlameCount> FlameOffsets = {
+    {{-2.0f, 233.0f}, {10.0f, 233.0f}, {64.0f, 233.0f}, {76.0f, 233.0f}}};
 
-// The flying tower and its four flames.
-void TForm1::SetUpTower() {}
+constexpr float ClimbAccel = -0.001f;
+constexpr int32_t TopOfClimb = -300;
+constexpr int32_t TurnBelowHome = 60;
+constexpr float FallAccel = 0.005f;
+constexpr float SinkSpeed = 0.3f;
+constexpr int32_t BrakeAboveHome = 30;
+// Stands only when braking gives no count of its own.
+constexpr int32_t BrakeTicks = 300;
+// The tower may leave the scene this far at the top and the bottom.
+constexpr int32_t FlightMargin = 100;
 
-// The twelve stars on the tower.
-void TForm1::SetUpStars() {}
+constexpr int32_t StarCount = 12;
+constexpr char DecorName[] = "Deiffel";
+
+void AllEdgesFree(TPool& pool, int32_t index) {
+    pool.SetEdges(index, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
+                  Sprites::EdgeFree);
+}
+
+void ShowStars(TPool& stars, bool on) {
+    for (int32_t j = 1; j <= stars.Count; ++j)
+        stars.SetShown(j, on);
+}
+
+void Climb(TPool& tower) {
+    if (tower.GetY(Tower) < TopOfClimb) tower.State = Turning;
+}
+
+// The tower is far above the scene when it turns, so the turn takes one tick.
+void Turn(TPool& tower, int32_t towerY) {
+    if (tower.GetY(Tower) < towerY - TurnBelowHome) {
+        tower.SetAccel(Tower, 0.0f, FallAccel);
+        tower.State = Sinking;
+    }
+}
+
+void Sink(TPool& tower, int32_t towerY) {
+    if (tower.GetSpeedY(Tower) > SinkSpeed) {
+        tower.SetSpeed(Tower, 0.0f, SinkSpeed);
+        tower.SetAccel(Tower, 0.0f, 0.0f);
+    }
+    if (tower.GetY(Tower) > towerY - BrakeAboveHome) {
+        tower.SetCountdown(Tower, BrakeTicks);
+        tower.SetAccel(Tower, 0.0f, tower.BrakeTo(Tower, towerY));
+        tower.State = Braking;
+    }
+}
+
+// A star jumps one time in four; the vertical number is drawn before the horizontal one.
+void Twinkle(TPool& stars, int32_t j, int32_t sceneCenterX, int32_t towerY) {
+    if (!(Sprites::RandomFloat(0.0f, 8.0f) > 6.0f)) return;
+    const int32_t dy = Sprites::RandomInt(-8, 8);
+    const int32_t x = sceneCenterX + Sprites::RandomInt(4 - 2 * j, 2 * j - 4);
+    stars.MoveTo(j, static_cast<float>(x), static_cast<float>(towerY - 5 + 16 * j + dy));
+}
+
+// The decor leaves the background and the sprite takes its place; the repaint wipes the
+// decor from the screen.
+void TakeOff(TForm1& form) {
+    TPool& tower = *form.TowerPool;
+    form.Album->RemoveDecor(DecorName);
+    form.Album->SetBackground(*form.Backdrop);
+    form.PaintBox1.Invalidate();
+    tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, form.PaintBox1.width(),
+                                         form.PaintBox1.height() + FlightMargin));
+    tower.MoveTo(Tower, static_cast<float>(form.TowerX), static_cast<float>(form.TowerY));
+    AllEdgesFree(tower, Tower);
+    tower.SetSpeed(Tower, 0.0f, 0.0f);
+    tower.SetAccel(Tower, 0.0f, ClimbAccel);
+    tower.State = Climbing;
+}
+
+// The decor goes back exactly where it stood, wherever the sprite stopped; the repaint wipes
+// the sprite and its flames, which are no longer animated. Timer1 rests while the background
+// changes under the pools.
+void Land(TForm1& form) {
+    form.Timer1.SetEnabled(false);
+    const TImage& picture = form.Pictures.Image11;
+    form.Album->AddDecor(DecorName, picture.Picture, form.TowerX, form.TowerY, picture.Width(),
+                         picture.Height());
+    form.PaintBox1.Invalidate();
+    form.TowerPool->State = Standing;
+    if (form.StarPool) ShowStars(*form.StarPool, true);
+    form.Timer1.SetEnabled(true);
+}
+
+} // namespace
+
+void TForm1::TowerStep() {
+    if (!TowerPool || TowerPool->State == Standing) return;
+    TowerPool->Animate();
+    switch (TowerPool->State) {
+    case Climbing:
+        Climb(*TowerPool);
+        break;
+    case Turning:
+        Turn(*TowerPool, TowerY);
+        break;
+    case Sinking:
+        Sink(*TowerPool, TowerY);
+        break;
+    case Braking:
+        if (TowerPool->GetCountdown(Tower) <= 0) Land(*this);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::StarStep() {
+    if (!StarPool || StarPool->State == 0) return;
+    for (int32_t j = 1; j <= StarPool->Count; ++j)
+        Twinkle(*StarPool, j, SceneCenterX, TowerY);
+    StarPool->Animate();
+}
+
+// Timer1 rests while the background changes under the pools.
+void TForm1::StartSurprise() {
+    if (!StarPool || !TowerPool) return;
+    Timer1.SetEnabled(false);
+    ShowStars(*StarPool, false);
+    if (TowerPool->State == Standing) TakeOff(*this);
+    Timer1.SetEnabled(true);
+}
+
+void TForm1::CheckBox2Click() {
+    if (StarPool) StarPool->State = CheckBox2.isChecked() ? 1 : 0;
+}
+
+void TForm1::SetUpTower() {
+    TowerPool = Album->NewPool(FlameCount);
+    TowerPool->Load(Tower, "Eiffel");
+    TowerPool->MoveTo(Tower, static_cast<float>(TowerX), static_cast<float>(TowerY));
+    for (int32_t j = 1; j <= FlameCount; ++j) {
+        TowerPool->Load(j, "flamme");
+        TowerPool->SetFrameDelay(j, j + 1);
+    }
+    for (int32_t j = 1; j <= FlameCount; ++j) {
+        const auto& [dx, dy] = FlameOffsets[static_cast<size_t>(j - 1)];
+        TowerPool->SetFollow(j, dx, dy, false);
+    }
+    TowerPool->StartTrail();
+    TowerPool->State = Standing;
+}
+
+void TForm1::SetUpStars() {
+    StarPool = Album->NewPool(StarCount);
+    StarPool->State = 1;
+    for (int32_t j = 1; j <= StarCount; ++j)
+        StarPool->Load(j, "Star1");
+}
 
 } // namespace Uoskeva

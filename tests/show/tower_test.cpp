@@ -1,0 +1,242 @@
+// The tower's flight and the stars on it: the phases of a flight and how long each lasts at
+// the design sizes, the flames under the feet, the landing that gives the decor back, the
+// stars hidden through the flight, and the stars' bands and the "Flashes" switch. The form
+// runs offscreen; only the tower's and the stars' steps are driven.
+
+#include "form.h"
+
+#include "sprite.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Sprites::TPool;
+using Sprites::TSprite;
+using Uoskeva::TForm1;
+
+constexpr std::array<std::array<int32_t, 2>, 4> FlameOffsets = {
+    {{-2, 233}, {10, 233}, {64, 233}, {76, 233}}};
+
+bool Shown(const TSprite& s) {
+    return Sprites::TestBit(Sprites::SpriteFlag::Shown, s.Flags);
+}
+
+class TowerTest : public testing::Test {
+  protected:
+    TowerTest() {
+        Sprites::SeedStream(1001);
+        Form = std::make_unique<TForm1>();
+        Form->Timer1.SetEnabled(false);
+        Form->Timer2.SetEnabled(false);
+    }
+
+    TPool& Tower() const { return *Form->TowerPool; }
+    TPool& Stars() const { return *Form->StarPool; }
+    const TSprite& TowerSprite() const { return *Tower().GetSprite(0); }
+
+    // The tower decor's place, or an empty rectangle when there is none; fails on doubles.
+    Sprites::TRect DecorPlace() const {
+        Sprites::TRect place{};
+        int32_t found = 0;
+        for (const auto& [name, decor] : Form->Album->Decors) {
+            if (name != "DEIFFEL") continue;
+            place = decor->Place;
+            ++found;
+        }
+        EXPECT_LE(found, 1);
+        return place;
+    }
+    bool AnyStarShown() const {
+        for (int32_t j = 1; j <= Stars().Count; ++j)
+            if (Shown(*Stars().GetSprite(j))) return true;
+        return false;
+    }
+    bool AllStarsShown() const {
+        for (int32_t j = 1; j <= Stars().Count; ++j)
+            if (!Shown(*Stars().GetSprite(j))) return false;
+        return true;
+    }
+    // A scene pixel that the tower's picture covers with a colour of its own.
+    std::array<int32_t, 2> TowerPixel() const {
+        const Sprites::TBitmap& picture = Form->Pictures.Image11.Picture;
+        for (int32_t y = picture.Height() / 2; y < picture.Height(); ++y)
+            for (int32_t x = 0; x < picture.Width(); ++x) {
+                const int32_t sx = Form->TowerX + x;
+                const int32_t sy = Form->TowerY + y;
+                const Sprites::TColor c = picture.Pixel(x, y);
+                if (c != Sprites::clBlack && c != Form->Backdrop->Pixel(sx, sy)) return {sx, sy};
+            }
+        return {0, 0};
+    }
+    void ExpectFlamesUnderTheFeet() const {
+        const TSprite& tower = TowerSprite();
+        for (int32_t j = 1; j <= 4; ++j) {
+            const TSprite& flame = *Tower().GetSprite(j);
+            const auto& [dx, dy] = FlameOffsets[static_cast<size_t>(j - 1)];
+            EXPECT_EQ(flame.X, tower.X + dx) << "flame " << j;
+            EXPECT_EQ(flame.Y, tower.Y + dy) << "flame " << j;
+        }
+    }
+
+    std::unique_ptr<TForm1> Form;
+};
+
+TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
+    EXPECT_EQ(Form->TowerX, 264);
+    EXPECT_EQ(Form->TowerY, 137);
+    EXPECT_EQ(Tower().Count, 4);
+    EXPECT_EQ(Tower().State, 0);
+    EXPECT_EQ(Tower().Trail, 1);
+    EXPECT_EQ(Tower().GetX(0), 264);
+    EXPECT_EQ(Tower().GetY(0), 137);
+    for (int32_t j = 1; j <= 4; ++j) {
+        const TSprite& flame = *Tower().GetSprite(j);
+        EXPECT_EQ(flame.Toon, Form->Album->FindToon("Flamme"));
+        EXPECT_EQ(flame.FrameDelay, j + 1);
+        EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::FollowTurn, flame.Flags));
+    }
+    const Sprites::TRect place = DecorPlace();
+    EXPECT_EQ(place.Left, 264);
+    EXPECT_EQ(place.Top, 137);
+    EXPECT_EQ(place.Right, 264 + 89);
+    EXPECT_EQ(place.Bottom, 137 + 229);
+
+    EXPECT_EQ(Stars().Count, 12);
+    EXPECT_EQ(Stars().State, 1);
+    EXPECT_EQ(Stars().GetSprite(0), nullptr);
+    for (int32_t j = 1; j <= 12; ++j)
+        EXPECT_EQ(Stars().GetSprite(j)->Toon, Form->Album->FindToon("star1"));
+}
+
+// A whole flight at the design sizes, tick by tick.
+TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
+    // A pixel of the tower picture on the background (the first paint puts the decors in)
+    // and what lies behind it.
+    Form->PaintBox1Paint();
+    const auto [px, py] = TowerPixel();
+    const Sprites::TColor withTower = Form->Album->Background->Pixel(px, py);
+    const Sprites::TColor withoutTower = Form->Backdrop->Pixel(px, py);
+    ASSERT_NE(withTower, withoutTower);
+
+    Form->StartSurprise();
+    EXPECT_EQ(Tower().State, 1);
+    EXPECT_TRUE(Form->Timer1.Enabled());
+    EXPECT_EQ(DecorPlace().Right, 0);
+    EXPECT_EQ(Form->Album->Background->Pixel(px, py), withoutTower);
+    EXPECT_FALSE(AnyStarShown());
+
+    std::array<int32_t, 5> ticksIn{};
+    int32_t highest = 137;
+    int32_t ticks = 0;
+    while (Tower().State != 0 && ticks < 5000) {
+        const int32_t state = Tower().State;
+        Form->TowerStep();
+        Form->StarStep();
+        ++ticks;
+        ++ticksIn[static_cast<size_t>(state)];
+        highest = std::min(highest, Tower().GetY(0));
+        if (Tower().State != 0) {
+            ExpectFlamesUnderTheFeet();
+            ASSERT_FALSE(AnyStarShown()) << "tick " << ticks;
+        }
+        if (ticks == 1500) {
+            Form->StartSurprise(); // during a flight: no restart
+            EXPECT_NE(Tower().State, 1);
+        }
+    }
+    EXPECT_NEAR(ticksIn[1], 936, 5);
+    EXPECT_EQ(ticksIn[2], 1);
+    EXPECT_NEAR(ticksIn[3], 1877, 30);
+    EXPECT_NEAR(ticksIn[4], 194, 5);
+    EXPECT_NEAR(ticks, 3000, 50);
+    EXPECT_NEAR(highest, -390, 10);
+
+    // Landed: the decor where it stood, the sprite a fraction of a pixel away at most.
+    EXPECT_EQ(Tower().State, 0);
+    const Sprites::TRect place = DecorPlace();
+    EXPECT_EQ(place.Left, 264);
+    EXPECT_EQ(place.Top, 137);
+    EXPECT_EQ(place.Right, 264 + 89);
+    EXPECT_NEAR(TowerSprite().PosY, 137.0f, 1.0f);
+    EXPECT_EQ(TowerSprite().PosX, 264.0f);
+    EXPECT_TRUE(AllStarsShown());
+    EXPECT_TRUE(Form->Timer1.Enabled());
+    Form->PaintBox1Paint(); // the repaint the landing asks for
+    EXPECT_EQ(Form->Album->Background->Pixel(px, py), withTower);
+
+    // Standing again, the tower is not animated any more.
+    const float y = TowerSprite().PosY;
+    Form->TowerStep();
+    EXPECT_EQ(TowerSprite().PosY, y);
+}
+
+TEST_F(TowerTest, StarsTwinkleWithinTheirBands) {
+    const int32_t centre = Form->SceneCenterX;
+    std::array<int32_t, 13> widest{};
+    for (int32_t tick = 0; tick < 2000; ++tick) {
+        Form->StarStep();
+        if (tick < 200) continue; // every star has jumped by then
+        for (int32_t j = 1; j <= 12; ++j) {
+            const int32_t dx = Stars().GetX(j) - centre;
+            const int32_t dy = Stars().GetY(j) - (Form->TowerY - 5 + 16 * j);
+            ASSERT_LE(std::abs(dy), 8) << "star " << j;
+            ASSERT_LE(std::abs(dx), std::abs(2 * j - 4)) << "star " << j;
+            widest[static_cast<size_t>(j)] = std::max(widest[static_cast<size_t>(j)], std::abs(dx));
+        }
+    }
+    EXPECT_EQ(widest[2], 0);
+    EXPECT_EQ(widest[12], 20);
+    EXPECT_GE(widest[1], 1);
+}
+
+TEST_F(TowerTest, FlashesOffFreezesTheStarsAndOnResumes) {
+    for (int32_t tick = 0; tick < 100; ++tick)
+        Form->StarStep();
+    Form->CheckBox2.setChecked(false);
+    EXPECT_EQ(Stars().State, 0);
+
+    std::array<int32_t, 13> x{};
+    for (int32_t j = 1; j <= 12; ++j)
+        x[static_cast<size_t>(j)] = Stars().GetX(j);
+    const int32_t cursor = Sprites::StreamCursor;
+    const Sprites::TColor screen = Form->PaintBox1.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4,
+                                                                       Stars().GetSprite(5)->Y + 4);
+    for (int32_t tick = 0; tick < 100; ++tick)
+        Form->StarStep();
+    EXPECT_EQ(Sprites::StreamCursor, cursor);
+    for (int32_t j = 1; j <= 12; ++j)
+        EXPECT_EQ(Stars().GetX(j), x[static_cast<size_t>(j)]);
+    EXPECT_EQ(Form->PaintBox1.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4,
+                                                  Stars().GetSprite(5)->Y + 4),
+              screen);
+
+    Form->CheckBox2.setChecked(true);
+    EXPECT_EQ(Stars().State, 1);
+    Form->StarStep();
+    EXPECT_NE(Sprites::StreamCursor, cursor);
+}
+
+// The stars hidden during a flight with "Flashes" off come back when it is checked again.
+TEST_F(TowerTest, SurpriseWithFlashesOffLeavesTheStarsFrozenUntilChecked) {
+    Form->CheckBox2.setChecked(false);
+    Form->StartSurprise();
+    EXPECT_FALSE(AnyStarShown());
+    int32_t ticks = 0;
+    while (Tower().State != 0 && ticks++ < 5000)
+        Form->TowerStep();
+    EXPECT_TRUE(AllStarsShown());
+    EXPECT_EQ(Stars().State, 0);
+    Form->CheckBox2.setChecked(true);
+    EXPECT_EQ(Stars().State, 1);
+}
+
+} // namespace
