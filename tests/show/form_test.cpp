@@ -374,7 +374,10 @@ TEST(FormScreen, DamageReachesTheWindowInOneUpdateOfItsRegion) {
     form.PaintBox1.Flush();
     ASSERT_TRUE(PumpUntil([&] { return !log.Regions.empty(); }));
     ASSERT_EQ(log.Regions.size(), 1u);
-    EXPECT_EQ(log.Regions[0], QRegion(100, 50, 10, 8));
+    // The damage is handed over in whole tiles: the region holds the drawing and no more
+    // than the tiles it touches.
+    EXPECT_TRUE(log.Regions[0].contains(QRect(100, 50, 10, 8)));
+    EXPECT_EQ(log.Regions[0], QRegion(96, 32, 32, 32));
     const QImage onScreen = ScreenOfScene(form);
     EXPECT_EQ(onScreen.pixel(100, 50) & 0xffffff, 0xff0000u);
     EXPECT_EQ(onScreen.pixel(109, 57) & 0xffffff, 0xff0000u);
@@ -392,7 +395,8 @@ TEST(FormScreen, DamageFromAnyHandlerIsHandedOverBeforeTheLoopWaits) {
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_TRUE(PumpUntil([&] { return !log.Regions.empty(); }));
-    EXPECT_EQ(log.Regions[0], QRegion(20, 30, 4, 4));
+    EXPECT_TRUE(log.Regions[0].contains(QRect(20, 30, 4, 4)));
+    EXPECT_EQ(log.Regions[0], QRegion(0, 0, 32, 64)); // the two tiles it touches
 }
 
 TEST(FormScreen, InvalidateRepaintsTheWholeSceneFromTheAlbum) {
