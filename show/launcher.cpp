@@ -1,11 +1,153 @@
 #include "form.h"
 
+#include "tables.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+
 namespace Uoskeva {
 
+namespace {
+
+using Sprites::RandomFloat;
+using Sprites::RandomInt;
+using Sprites::TPool;
+
+constexpr int32_t RocketPoolCount = 8;
+constexpr int32_t Idle = 0;
+constexpr int32_t Rising = 1;
+constexpr int32_t TimeUnitMs = 80;
+
+// The fountains' start angle comes from a generator of its own: drawing it from the shared
+// stream would shift every later draw of the show.
+int32_t RandomStartAngle() {
+    static std::mt19937 generator(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return std::uniform_int_distribution<int32_t>(0, 359)(generator);
+}
+
+// A cursor outside 1..8 names no pool rather than reading past the table.
+TPool* RocketPoolAt(const TForm1& form, int32_t k) {
+    if (k < 1 || k > RocketPoolCount) return nullptr;
+    return form.RocketPools[static_cast<size_t>(k)];
+}
+
+bool IsIdle(const TPool* pool) {
+    return pool != nullptr && pool->State == Idle;
+}
+
+// A pool that was never created counts as resting.
+int32_t StateOf(const TPool* pool) {
+    return pool != nullptr ? pool->State : Idle;
+}
+
+float SceneHeight(const TForm1& form) {
+    return static_cast<float>(form.PaintBox1.height());
+}
+
+int32_t LaunchAttempts(const TForm1& form, int32_t a) {
+    // While the tower flies, one piece at a time is enough on the scene.
+    if (StateOf(form.TowerPool) != Idle) return 1;
+    return a < form.UpDown2.value() - 2 ? a : 1;
+}
+
+void LaunchRocket(const TForm1& form, TPool& pool) {
+    pool.State = Rising;
+    pool.Load(0, "star1");
+    pool.SetTrace(0, form.TraceOn);
+    pool.SetDepth(0, -1); // behind the tower
+    const int32_t x = form.SceneCenterX + RandomInt(-40, 40);
+    pool.MoveTo(0, static_cast<float>(x), SceneHeight(form) - 20);
+    const float vx = RandomFloat(-1, 1);
+    const float vy = RandomFloat(-4, -2.5f);
+    pool.SetSpeed(0, vx, vy);
+    pool.SetAccel(0, 0, 0.02f);
+    pool.SetFrame(0, 2);
+    pool.SetFrameDelay(0, 0);
+}
+
+void CopyRocket(TPool& target, const TPool& rocket) {
+    target.State = Rising;
+    target.CopyFrom(0, 0, rocket);
+}
+
+// Twins and triplets take the pools after the rocket's, never wrapping round to pool 1, and
+// only when every pool they need is free.
+void LaunchTwins(const TForm1& form, const TPool& rocket, int32_t a) {
+    TPool* next = RocketPoolAt(form, form.LaunchCursor + 1);
+    TPool* afterNext = RocketPoolAt(form, form.LaunchCursor + 2);
+    if (a == 2 && IsIdle(next)) {
+        CopyRocket(*next, rocket);
+    } else if (a == 3 && IsIdle(next) && IsIdle(afterNext)) {
+        CopyRocket(*next, rocket);
+        CopyRocket(*afterNext, rocket);
+    }
+}
+
+void SetFountainSpeed(TPool& pool) {
+    if (pool.State == 5) { // the spinning wheel rises slowly and steadily
+        const float vx = RandomFloat(-0.3f, 0.3f);
+        const float vy = RandomFloat(-0.5f, -0.7f);
+        pool.SetSpeed(0, vx, vy);
+    } else {
+        const float vx = RandomFloat(-0.5f, 0.5f);
+        const float vy = RandomFloat(-1.6f, -1.8f);
+        pool.SetSpeed(0, vx, vy);
+        pool.SetAccel(0, 0, 0.005f);
+    }
+}
+
+void LaunchFountain(const TForm1& form, TPool& pool) {
+    pool.State = RandomInt(4, 5);
+    pool.Load(0, "star1");
+    pool.SetDepth(0, -1);
+    SetFountainSpeed(pool);
+    // A fountain starts on the side it drifts to, so it stays clear of the other half.
+    const int32_t d = RandomInt(0, 50);
+    const int32_t x = pool.GetSpeedX(0) < 0 ? form.SceneCenterX - d : form.SceneCenterX + d;
+    pool.MoveTo(0, static_cast<float>(x), SceneHeight(form) - 40);
+    pool.SetAngle(0, RandomStartAngle());
+}
+
+void LaunchAttempt(TForm1& form, int32_t a) {
+    if (TPool* pool = RocketPoolAt(form, form.LaunchCursor); IsIdle(pool)) {
+        // Fountains have no trace of their own, so with traces on only rockets go up.
+        if (form.TraceOn || RandomInt(1, 11) <= 6) {
+            LaunchRocket(form, *pool);
+            LaunchTwins(form, *pool, a);
+        } else {
+            LaunchFountain(form, *pool);
+        }
+    }
+    form.LaunchCursor = form.LaunchCursor + 1;
+    if (form.LaunchCursor > RocketPoolCount) form.LaunchCursor = 1;
+}
+
+// In units of 80 ms.
+int32_t NextInterval(const TForm1& form, int32_t a) {
+    if (StateOf(form.TowerPool) > 0 || StateOf(form.LetterPool) > 0) return 50;
+    if (form.TraceOn) return 10;
+    if (a > 16) return RandomInt(40, 60); // a pause now and then
+    return a;
+}
+
+} // namespace
+
 // The launcher: starts rockets and fountains in idle rocket pools, picks its next interval.
-void TForm1::Timer2Timer() {}
+void TForm1::Timer2Timer() {
+    const int32_t a = RandomInt(1, 20);
+    const int32_t attempts = LaunchAttempts(*this, a);
+    for (int32_t i = 0; i < attempts; ++i)
+        LaunchAttempt(*this, a);
+    Timer2.SetInterval(NextInterval(*this, a) * TimeUnitMs);
+}
 
 // The eight rocket pools, sized by draws from the random stream.
-void TForm1::CreateRocketPools() {}
+void TForm1::CreateRocketPools() {
+    for (int32_t k = 1; k <= RocketPoolCount; ++k)
+        RocketPools[static_cast<size_t>(k)] = Album->NewPool(RandomInt(50, 100));
+    LaunchCursor = 1;
+}
 
 } // namespace Uoskeva

@@ -1,0 +1,102 @@
+// A long run of the show with the launcher at its own rhythm and "Trace" switched on and off at
+// random: no crash (the sanitizer build checks the memory), no pool ever holds more sprites
+// than it has slots, at most one cloud at a time takes the large stars, and once launching
+// stops every rocket pool comes back to rest by itself.
+
+#include "form.h"
+
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace {
+
+using Sprites::TPool;
+using Uoskeva::TForm1;
+
+// The sanitizers slow the show down several times over (200 000 steps took 83 s); half the
+// run there still sees every state of every pool hundreds of times.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t SoakSteps = 100'000;
+#else
+constexpr uint64_t SoakSteps = 200'000;
+#endif
+// The longest piece is a slow fountain: some 600 ticks rising, 3 hidden, at most 250 fading.
+constexpr uint64_t SettleSteps = 2'000;
+constexpr int32_t EventMs = 16; // one Timer1 event per display frame
+
+bool AllRocketPoolsIdle(const TForm1& form) {
+    for (int32_t k = 1; k <= 8; ++k) {
+        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        if (pool.State != 0 || pool.CountSprites() != 0) return false;
+    }
+    return true;
+}
+
+void ExpectSoundPools(const TForm1& form, std::array<bool, 6>& statesSeen) {
+    int32_t marks = 0;
+    for (int32_t k = 1; k <= 8; ++k) {
+        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        ASSERT_LE(pool.CountSprites(), pool.Count + 1) << "pool " << k;
+        ASSERT_GE(pool.State, 0) << "pool " << k;
+        ASSERT_LE(pool.State, 5) << "pool " << k;
+        statesSeen[static_cast<size_t>(pool.State)] = true;
+        marks += form.BigStarMarks[static_cast<size_t>(k)];
+    }
+    ASSERT_LE(marks, 1) << "two clouds with the large stars";
+}
+
+class RocketSoakTest : public testing::Test {
+  protected:
+    RocketSoakTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+        Sprites::SeedStream(31);
+    }
+    ~RocketSoakTest() override {
+        Sprites::RandomStream = SavedStream;
+        Sprites::StreamCursor = SavedCursor;
+    }
+
+  private:
+    std::array<float, Sprites::StreamSize> SavedStream;
+    int32_t SavedCursor;
+};
+
+// Timer1 and Timer2 are driven by hand: six show steps per 16 ms event, and a launch
+// whenever Timer2's interval has passed. "Trace" is flipped about every 2 s of show time.
+TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
+    TForm1 form;
+    form.Timer1.SetEnabled(false);
+    form.Timer2.SetEnabled(false);
+    std::mt19937 user(4711); // the test's own choices leave the show's stream alone
+    int32_t sinceLaunchMs = 0;
+    uint64_t launches = 0;
+    std::array<bool, 6> statesSeen{};
+
+    while (form.StepsRun < SoakSteps) {
+        form.Timer1Timer();
+        sinceLaunchMs += EventMs;
+        if (sinceLaunchMs >= form.Timer2.Interval()) {
+            sinceLaunchMs = 0;
+            form.Timer2Timer();
+            ++launches;
+        }
+        if (user() % 128 == 0) form.CheckBox1.setChecked(!form.CheckBox1.isChecked());
+        ExpectSoundPools(form, statesSeen);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    EXPECT_GT(launches, SoakSteps / 2000) << "the launcher kept its rhythm";
+    for (size_t state = 0; state < statesSeen.size(); ++state)
+        EXPECT_TRUE(statesSeen[state]) << "no pool was ever in state " << state;
+
+    const uint64_t stoppedAt = form.StepsRun;
+    while (!AllRocketPoolsIdle(form) && form.StepsRun - stoppedAt < SettleSteps)
+        form.Timer1Timer();
+    EXPECT_TRUE(AllRocketPoolsIdle(form))
+        << "still busy " << form.StepsRun - stoppedAt << " steps after the last launch";
+}
+
+} // namespace
