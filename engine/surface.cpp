@@ -163,36 +163,74 @@ struct TBlock {
     int32_t Height;
 };
 
-template <TCopyMode Mode> void CopyBlock(const TBlock& b, const TConversion& conv) {
-    uint32_t* dr = b.Dest;
-    const uint32_t* sr = b.Source;
-    for (int32_t y = 0; y < b.Height; ++y, dr += b.DestStride, sr += b.SourceStride) {
-        if (conv.kind != TConversion::Same) {
-            for (int32_t i = 0; i < b.Width; ++i)
-                dr[i] = Combine<Mode>(dr[i], conv(sr[i]));
-        } else if constexpr (Mode == SRCCOPY) {
-            // memmove: a copy within one bitmap may overlap itself.
-            std::memmove(dr, sr, size_t(b.Width) * sizeof(uint32_t));
-        } else {
-            for (int32_t i = 0; i < b.Width; ++i)
-                dr[i] = Combine<Mode>(dr[i], sr[i]);
+// Four pixels at a time. Sprite rows are short (8 or 32 pixels): a library call per row
+// would cost more than the row, so the row is done in place.
+using TFourPixels = uint32_t __attribute__((vector_size(16)));
+
+template <TCopyMode Mode> inline TFourPixels CombineFour(TFourPixels d, TFourPixels s) {
+    if constexpr (Mode == SRCCOPY) return s;
+    if constexpr (Mode == SRCAND) return d & s;
+    if constexpr (Mode == SRCPAINT) return d | s;
+    if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
+}
+
+// Rows of different bitmaps never overlap.
+template <TCopyMode Mode> inline void CombineRow(uint32_t* d, const uint32_t* s, int32_t n) {
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        TFourPixels dv, sv;
+        std::memcpy(&sv, s + i, sizeof sv);
+        if constexpr (Mode != SRCCOPY) std::memcpy(&dv, d + i, sizeof dv);
+        dv = CombineFour<Mode>(dv, sv);
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < n; ++i)
+        d[i] = Combine<Mode>(d[i], s[i]);
+}
+
+// A copy within one bitmap reads each source pixel before it is overwritten: it walks away
+// from the side the destination lies on.
+template <TCopyMode Mode> void CopyOverlapping(const TBlock& b) {
+    const bool backwards = b.Dest > b.Source;
+    for (int32_t row = 0; row < b.Height; ++row) {
+        const int32_t y = backwards ? b.Height - 1 - row : row;
+        uint32_t* d = b.Dest + y * b.DestStride;
+        const uint32_t* s = b.Source + y * b.SourceStride;
+        for (int32_t k = 0; k < b.Width; ++k) {
+            const int32_t i = backwards ? b.Width - 1 - k : k;
+            d[i] = Combine<Mode>(d[i], s[i]);
         }
     }
 }
 
-void CopyBlockMode(TCopyMode mode, const TBlock& b, const TConversion& conv) {
+template <TCopyMode Mode>
+void CopyBlock(const TBlock& b, const TConversion& conv, bool sameBitmap) {
+    if (sameBitmap) return CopyOverlapping<Mode>(b);
+    uint32_t* d = b.Dest;
+    const uint32_t* s = b.Source;
+    if (conv.kind != TConversion::Same) {
+        for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
+            for (int32_t i = 0; i < b.Width; ++i)
+                d[i] = Combine<Mode>(d[i], conv(s[i]));
+        return;
+    }
+    for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
+        CombineRow<Mode>(d, s, b.Width);
+}
+
+void CopyBlockMode(TCopyMode mode, const TBlock& b, const TConversion& conv, bool sameBitmap) {
     switch (mode) {
     case SRCAND:
-        CopyBlock<SRCAND>(b, conv);
+        CopyBlock<SRCAND>(b, conv, sameBitmap);
         break;
     case SRCPAINT:
-        CopyBlock<SRCPAINT>(b, conv);
+        CopyBlock<SRCPAINT>(b, conv, sameBitmap);
         break;
     case SRCINVERT:
-        CopyBlock<SRCINVERT>(b, conv);
+        CopyBlock<SRCINVERT>(b, conv, sameBitmap);
         break;
     default:
-        CopyBlock<SRCCOPY>(b, conv);
+        CopyBlock<SRCCOPY>(b, conv, sameBitmap);
         break;
     }
 }
@@ -326,7 +364,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
                            source.StrideWords,
                            clip.Width(),
                            clip.Height()};
-        CopyBlockMode(CopyMode, block, conv);
+        CopyBlockMode(CopyMode, block, conv, &source == &Owner);
         Changed(clip);
         return;
     }

@@ -109,15 +109,4 @@ float CosDeg(int32_t angle) {
     return CosineTable[static_cast<size_t>(FoldDegrees(angle))];
 }
 
-void SetBit(int32_t bit, bool on, uint8_t& flags) {
-    if (bit < 0 || bit > 7) return;
-    const auto mask = static_cast<uint8_t>(1u << bit);
-    flags = on ? static_cast<uint8_t>(flags | mask) : static_cast<uint8_t>(flags & ~mask);
-}
-
-bool TestBit(int32_t bit, uint8_t flags) {
-    if (bit < 0 || bit > 7) return false;
-    return (flags & (1u << bit)) != 0;
-}
-
 } // namespace Sprites
