@@ -178,7 +178,7 @@ template <TCopyMode Mode> inline TFourPixels CombineFour(TFourPixels d, TFourPix
 template <TCopyMode Mode> inline void CombineRow(uint32_t* d, const uint32_t* s, int32_t n) {
     int32_t i = 0;
     for (; i + 4 <= n; i += 4) {
-        TFourPixels dv, sv;
+        TFourPixels dv{}, sv;
         std::memcpy(&sv, s + i, sizeof sv);
         if constexpr (Mode != SRCCOPY) std::memcpy(&dv, d + i, sizeof dv);
         dv = CombineFour<Mode>(dv, sv);
