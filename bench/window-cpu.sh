@@ -9,6 +9,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 scripts/build.sh release >/dev/null
 program=build/release/bench/oskeva_measured
+# Qt warns on stderr without a runtime directory; give it one so the report stays clean.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 tick=$(getconf CLK_TCK)
 
 inner=$(mktemp)
