@@ -1,4 +1,5 @@
 #include "form.h"
+#include "rocket_states.h"
 
 #include "tables.h"
 
@@ -14,9 +15,7 @@ using Sprites::RandomFloat;
 using Sprites::RandomInt;
 using Sprites::TPool;
 
-constexpr int32_t RocketPoolCount = 8;
-constexpr int32_t Idle = 0;
-constexpr int32_t Rising = 1;
+using namespace RocketState;
 constexpr int32_t TimeUnitMs = 80;
 
 // The fountains' start angle comes from a generator of its own: drawing it from the shared
@@ -86,7 +85,7 @@ void LaunchTwins(const TForm1& form, const TPool& rocket, int32_t a) {
 }
 
 void SetFountainSpeed(TPool& pool) {
-    if (pool.State == 5) { // the spinning wheel rises slowly and steadily
+    if (pool.State == SpinningWheel) { // the spinning wheel rises slowly and steadily
         const float vx = RandomFloat(-0.3f, 0.3f);
         const float vy = RandomFloat(-0.5f, -0.7f);
         pool.SetSpeed(0, vx, vy);
@@ -99,7 +98,7 @@ void SetFountainSpeed(TPool& pool) {
 }
 
 void LaunchFountain(const TForm1& form, TPool& pool) {
-    pool.State = RandomInt(4, 5);
+    pool.State = RandomInt(FallingSpray, SpinningWheel);
     pool.Load(0, "star1");
     pool.SetDepth(0, -1);
     SetFountainSpeed(pool);

@@ -1,4 +1,5 @@
 #include "form.h"
+#include "rocket_states.h"
 
 #include "numbers.h"
 #include "tables.h"
@@ -14,13 +15,7 @@ using Sprites::RandomFloat;
 using Sprites::RandomInt;
 using Sprites::TPool;
 
-constexpr int32_t RocketPoolCount = 8;
-constexpr int32_t Idle = 0;
-constexpr int32_t Rising = 1;
-constexpr int32_t CloudWaiting = 2;
-constexpr int32_t SparksFading = 3;
-constexpr int32_t FallingSpray = 4;
-constexpr int32_t SpinningWheel = 5;
+using namespace RocketState;
 constexpr int32_t CloudDelay = 3; // ticks between the burst and the sparks' lifetimes
 constexpr int32_t BurstLine = 80; // a rocket above this line bursts
 

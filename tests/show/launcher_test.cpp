@@ -4,6 +4,7 @@
 // into the shared random stream ahead of its cursor.
 
 #include "form.h"
+#include "stream_control.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -22,19 +23,8 @@ using Sprites::TPool;
 using Sprites::TSprite;
 using Uoskeva::TForm1;
 
-// The stream value that makes RandomInt(Lo, Hi) return V.
-float IntDraw(int32_t v, int32_t lo, int32_t hi) {
-    return (static_cast<float>(v - lo) + 0.5f) / static_cast<float>(hi - lo + 1);
-}
-
-// The next draws from the stream return these values, in order.
-void QueueDraws(std::initializer_list<float> values) {
-    int32_t at = Sprites::StreamCursor;
-    for (const float v : values) {
-        Sprites::RandomStream[static_cast<size_t>(at)] = v;
-        at = (at + 1) % Sprites::StreamSize;
-    }
-}
+using StreamControl::IntDraw;
+using StreamControl::QueueDraws;
 
 constexpr float RocketDraw = 0.0f; // RandomInt(1, 11) = 1: a rocket
 constexpr float FountainDraw = 0.99f;

@@ -5,6 +5,7 @@
 // into the shared random stream ahead of its cursor.
 
 #include "form.h"
+#include "stream_control.h"
 
 #include "numbers.h"
 #include "sprite.h"
@@ -27,17 +28,8 @@ using Sprites::TPool;
 using Sprites::TSprite;
 using Uoskeva::TForm1;
 
-float IntDraw(int32_t v, int32_t lo, int32_t hi) {
-    return (static_cast<float>(v - lo) + 0.5f) / static_cast<float>(hi - lo + 1);
-}
-
-void QueueDraws(std::initializer_list<float> values) {
-    int32_t at = Sprites::StreamCursor;
-    for (const float v : values) {
-        Sprites::RandomStream[static_cast<size_t>(at)] = v;
-        at = (at + 1) % Sprites::StreamSize;
-    }
-}
+using StreamControl::IntDraw;
+using StreamControl::QueueDraws;
 
 // Runs pending events until the paint box has run its paint handler once; a bounded number
 // of passes, no sleeping.
