@@ -235,6 +235,15 @@ void CopyBlockMode(TCopyMode mode, const TBlock& b, const TConversion& conv, boo
     }
 }
 
+// Width and height in 64 bits: a rectangle handed to a copy may reach from one end of int32_t
+// to the other (the union of a sprite's old and new place after a jump across the range).
+int64_t SpanX(const TRect& r) {
+    return int64_t{r.Right} - r.Left;
+}
+int64_t SpanY(const TRect& r) {
+    return int64_t{r.Bottom} - r.Top;
+}
+
 int32_t Clamp32(int64_t v) {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
@@ -273,7 +282,8 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     QImage resized(width, height, QImage::Format_RGB32);
     resized.fill(BlackPixel);
     const int32_t w = std::min(width, Width());
-    for (int32_t y = 0; y < std::min(height, Height()); ++y)
+    // An image without columns has no scan lines to copy (its line pointers are null).
+    for (int32_t y = 0; w > 0 && y < std::min(height, Height()); ++y)
         std::memcpy(resized.scanLine(y), Row(y), size_t(w) * 4);
     *Pixels = std::move(resized);
     CacheLayout();
@@ -344,8 +354,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
                    bool transparent) {
     if (dest.IsEmpty() || sourceRect.IsEmpty()) return;
     const TConversion conv = ConversionFor(source, *this);
-    const bool sameSize =
-        dest.Width() == sourceRect.Width() && dest.Height() == sourceRect.Height();
+    const bool sameSize = SpanX(dest) == SpanX(sourceRect) && SpanY(dest) == SpanY(sourceRect);
 
     if (sameSize && !transparent) {
         // Clip in destination coordinates against the destination and the shifted source.
@@ -372,8 +381,8 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
     TRect clip;
     if (!IntersectRect(clip, dest, Owner.GetRect())) return;
     const uint32_t key = ToPixel(source.TransparentColor());
-    const double scaleX = double(sourceRect.Width()) / dest.Width();
-    const double scaleY = double(sourceRect.Height()) / dest.Height();
+    const double scaleX = double(SpanX(sourceRect)) / double(SpanX(dest));
+    const double scaleY = double(SpanY(sourceRect)) / double(SpanY(dest));
     for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
         const int64_t sy = sourceRect.Top + int64_t((y - int64_t(dest.Top)) * scaleY);
         if (sy < 0 || sy >= source.Height()) continue;

@@ -224,6 +224,20 @@ TEST_F(FrameCycleTest, AnActiveHiddenSpriteIsErasedOnWorkButStaysOnTheScreen) {
     EXPECT_EQ(Screen.Pixel(9, 9), clRed);
 }
 
+// Back from the far top of the range in one tick: the rectangle shown, old and new place
+// together, is higher than int32_t holds.
+TEST_F(FrameCycleTest, ASpriteBackFromTheEndOfTheIntRangeIsShownWhereItLands) {
+    TPool& pool = *Album->NewPool(0);
+    Launch(pool, 0, "red", 8, 0, 0, 0);
+    pool.SetEdges(0, EdgeFree, EdgeFree, EdgeFree, EdgeFree);
+    pool.MoveTo(0, 8, float(INT_MIN));
+    pool.Animate();
+    EXPECT_EQ(pool.GetY(0), INT_MIN);
+    pool.MoveTo(0, 8, 8);
+    pool.Animate();
+    EXPECT_TRUE(WorkAndScreenHold(Rect(9, 9, 11, 11), clRed));
+}
+
 TEST_F(FrameCycleTest, AnEmptyPoolChangesNothing) {
     TPool& pool = *Album->NewPool(5);
     pool.Animate();

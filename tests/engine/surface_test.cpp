@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 using namespace Sprites;
@@ -167,6 +168,37 @@ TEST(Copies, StretchRepeatsPixelsAndLeavesOutTheKeyOfATransparentPicture) {
     EXPECT_EQ(dest->Pixel(0, 0), clRed);
     dest->Canvas().StretchDraw(Rect(0, 0, 4, 4), picture);
     EXPECT_EQ(dest->Pixel(0, 3), clPurple);
+}
+
+// Wider than int32_t holds, as the union of a sprite's old and new place can be: neither
+// copy may overflow, and the stretch keeps its true scale.
+TEST(Copies, RectanglesReachingAcrossTheWholeIntRange) {
+    const TRect whole = Rect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX);
+    auto source = Filled(4, 4, clWhite);
+    auto dest = Filled(4, 4, clBlack);
+    dest->Canvas().CopyRect(whole, source->Canvas(), whole); // equal sizes: pixel for pixel
+    EXPECT_EQ(dest->Pixel(0, 0), clWhite);
+    EXPECT_EQ(dest->Pixel(3, 3), clWhite);
+
+    TBitmap picture(2, 1);
+    picture.SetPixel(0, 0, clRed);
+    picture.SetPixel(1, 0, clYellow);
+    dest->Canvas().StretchDraw(Rect(INT32_MIN, 0, INT32_MAX, 1), picture);
+    // The bitmap lies at the middle of that rectangle: it gets the middle of the picture.
+    EXPECT_EQ(dest->Pixel(0, 0), clYellow);
+    EXPECT_EQ(dest->Pixel(3, 0), clYellow);
+}
+
+// An image without columns has null scan lines: nothing may be copied from or to them.
+TEST(Bitmaps, ResizeKeepsThePixelsInBothSizesThroughAZeroWidth) {
+    auto bitmap = Filled(3, 2, clRed);
+    bitmap->SetSize(4, 3);
+    EXPECT_EQ(bitmap->Pixel(2, 1), clRed);
+    EXPECT_EQ(bitmap->Pixel(3, 2), clBlack); // new pixels are black
+    bitmap->SetSize(0, 3);
+    EXPECT_EQ(bitmap->Width(), 0);
+    bitmap->SetSize(2, 3);
+    EXPECT_EQ(bitmap->Pixel(1, 1), clBlack);
 }
 
 TEST(Lines, LeaveOutTheEndPoint) {
