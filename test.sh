@@ -2,13 +2,19 @@
 # Sets up what is missing, builds, and runs every test.
 #   ./test.sh          release build
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build
+#   ./test.sh --fuzz   the engine's fuzz target (clang, libFuzzer, ASan + UBSan) for
+#                      FUZZ_SECONDS (default 300) on FUZZ_JOBS processes (default 2)
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=release
 case "${1:-}" in
     "") ;;
     --asan) preset=asan ;;
-    *) echo "usage: ./test.sh [--asan]" >&2; exit 2 ;;
+    --fuzz)
+        scripts/install-deps.sh fuzz
+        scripts/build.sh fuzz
+        exec fuzz/run.sh ;;
+    *) echo "usage: ./test.sh [--asan | --fuzz]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"

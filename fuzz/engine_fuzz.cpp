@@ -1,69 +1,35 @@
 // Turns arbitrary bytes into a sequence of engine calls on a small scene: pools of any size,
-// every command on any slot, unknown toon names, extreme floats, rectangles inside out or far
-// away, frame cycles in between. Whatever the input, the engine must neither crash nor touch
-// memory it does not own.
+// every command on any slot (negative, beyond Count, empty), unknown toon names, extreme
+// floats, rectangles inside out or far away, fields an owner may set to anything, and frame
+// cycles in between. Whatever the input, the engine must neither crash, nor touch memory it
+// does not own, nor do anything the language leaves undefined.
+
+#include "fuzz_input.h"
 
 #include <sprites.h>
 
 #include <QGuiApplication>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
+#include <iterator>
 #include <memory>
+#include <string>
 
 using namespace Sprites;
 
 namespace {
 
-class Input {
-  public:
-    Input(const uint8_t* data, size_t size) : Data(data), Size(size) {}
-    bool Empty() const { return Pos >= Size; }
-    uint8_t Byte() { return Pos < Size ? Data[Pos++] : 0; }
-    int32_t Int() {
-        // Mostly small numbers around the slots and the scene, sometimes the extremes.
-        switch (Byte() % 8) {
-        case 0:
-            return std::numeric_limits<int32_t>::min();
-        case 1:
-            return std::numeric_limits<int32_t>::max();
-        case 2: {
-            int32_t v = 0;
-            for (int i = 0; i < 4; ++i)
-                v = int32_t(uint32_t(v) << 8 | Byte());
-            return v;
-        }
-        default:
-            return int32_t(int8_t(Byte()));
-        }
-    }
-    float Float() {
-        static constexpr float Specials[] = {0.0f,
-                                             -0.0f,
-                                             1e30f,
-                                             -1e30f,
-                                             std::numeric_limits<float>::infinity(),
-                                             -std::numeric_limits<float>::infinity(),
-                                             std::numeric_limits<float>::quiet_NaN(),
-                                             std::numeric_limits<float>::denorm_min(),
-                                             0.5f,
-                                             -0.5f};
-        const uint8_t kind = Byte();
-        if (kind < 40) return Specials[kind % 10];
-        return float(int8_t(Byte())) / float(1 + Byte() % 16);
-    }
-    TRect AnyRect() { return Rect(Int(), Int(), Int(), Int()); }
+constexpr int32_t SceneWidth = 40;
+constexpr int32_t SceneHeight = 30;
+// Enough slots and pools to cover several of each, few enough to keep an execution fast.
+constexpr int32_t MaxPoolSize = 300;
+constexpr size_t MaxPools = 6;
+constexpr int MaxSteps = 400;
 
-  private:
-    const uint8_t* Data;
-    size_t Size;
-    size_t Pos = 0;
-};
-
-const char* const ToonNames[] = {"spark", "SPARK", "big", "decor", "nothing", ""};
+const char* const ToonNames[] = {"spark", "SPARK", "big", "decor", "nothing", "", "sparks"};
 
 std::unique_ptr<TBitmap> Picture(int32_t w, int32_t h, uint8_t seed) {
     auto b = std::make_unique<TBitmap>(w, h);
@@ -73,150 +39,454 @@ std::unique_ptr<TBitmap> Picture(int32_t w, int32_t h, uint8_t seed) {
     return b;
 }
 
-void RunCommand(Input& in, TAlbum& album, TPool& pool) {
-    const int32_t i = in.Int();
-    switch (in.Byte() % 40) {
+// A point up to 64 away from (the saturated) X.
+int32_t Near(int32_t x, uint8_t offset) {
+    return SaturateToInt(double(x) + double(int8_t(offset) / 2));
+}
+
+// The pictures every scene starts from, drawn once.
+struct TPictures {
+    std::unique_ptr<TBitmap> Backdrop = Picture(SceneWidth, SceneHeight, 1);
+    std::unique_ptr<TBitmap> Strip = Picture(38, 8, 2);
+    std::unique_ptr<TBitmap> Big = Picture(20, 20, 3);
+    std::unique_ptr<TBitmap> Decor = Picture(12, 9, 4);
+};
+
+const TPictures& Pictures() {
+    static const TPictures pictures;
+    return pictures;
+}
+
+struct TScene {
+    TBitmap Screen{SceneWidth, SceneHeight};
+    TBitmap Spare{16, 12};
+    TDamage Damage;
+    std::unique_ptr<TAlbum> Album;
+};
+
+std::string ToonName(TFuzzInput& in) {
+    return ToonNames[in.Byte() % std::size(ToonNames)];
+}
+
+TPool& AnyPool(TScene& scene, TFuzzInput& in) {
+    return *scene.Album->Pools[in.Byte() % scene.Album->Pools.size()];
+}
+
+TCanvas& AnyCanvas(TScene& scene, TFuzzInput& in) {
+    switch (in.Byte() % 4) {
     case 0:
-        pool.Load(i, ToonNames[in.Byte() % 6]);
+        return scene.Screen.Canvas();
+    case 1:
+        return scene.Album->Work->Canvas();
+    case 2:
+        return scene.Album->Background->Canvas();
+    default:
+        return scene.Spare.Canvas();
+    }
+}
+
+// ---------------------------------------------------------------- the pool's commands
+
+using TCommand = void (*)(TScene&, TFuzzInput&, TPool&, int32_t);
+
+constexpr TCommand SlotCommands[] = {
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.Load(i, ToonName(in)); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.NewSprite(i, in.Choice(4)); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) { p.Kill(i); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) { p.EraseSprite(i); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetTrace(i, in.Bool()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetToon(i, ToonName(in)); },
+    [](TScene& scene, TFuzzInput& in, TPool& p, int32_t i) {
+        const int32_t from = in.Int();
+        p.CopyFrom(i, from, AnyPool(scene, in));
+    },
+    // From any pool, this one and this very slot included.
+    [](TScene& scene, TFuzzInput& in, TPool& p, int32_t i) {
+        if (const TSprite* s = AnyPool(scene, in).GetSprite(in.Int())) p.CopySprite(i, *s);
+    },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) {
+        if (const TSprite* s = p.GetSprite(i)) p.CopySprite(i, *s);
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetCountdown(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetDelay(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetLimits(i, in.AnyRect()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetActive(i, in.Bool()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetShown(i, in.Bool()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetAngle(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetFrameDelay(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetFrame(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetDepth(i, in.Int()); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const float x = in.Float();
+        p.MoveTo(i, x, in.Float());
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const float x = in.Float();
+        p.SetSpeed(i, x, in.Float());
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const float x = in.Float();
+        p.SetAccel(i, x, in.Float());
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const float x = in.Float();
+        p.SetDamping(i, x, in.Float());
+    },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) { p.Halt(i); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) { p.SetAccel(i, 0, p.BrakeTo(i, in.Int())); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const int32_t x = in.Int(), y = in.Int();
+        p.GlideTo(i, x, y, in.Int());
+    },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) { p.SetAngle(i, p.Heading(i)); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const int32_t l = in.Choice(4), t = in.Choice(4), r = in.Choice(4);
+        p.SetEdges(i, l, t, r, in.Choice(4));
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const int32_t last = in.Int(), from = in.Int(), to = in.Int();
+        const float slow = in.Float(), fast = in.Float();
+        p.Scatter(i, last, from, to, slow, fast, in.Float());
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const float dx = in.Float(), dy = in.Float();
+        p.SetFollow(i, dx, dy, in.Bool());
+    },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.StartTrail(); },
+    // The getters: their answers are not checked, only that asking is safe.
+    [](TScene&, TFuzzInput&, TPool& p, int32_t i) {
+        const volatile int64_t sum = int64_t{p.GetCountdown(i)} + p.GetDelay(i) + p.GetAngle(i) +
+                                     p.GetX(i) + p.GetY(i) + p.GetGlyphAngle(i) + p.GetGlyphX(i) +
+                                     p.GetGlyphY(i) + p.IsActive(i) + p.CountSprites();
+        const volatile float speed = p.GetSpeedX(i) + p.GetSpeedY(i);
+        (void)sum;
+        (void)speed;
+    },
+};
+
+// The frame cycle whole and in its parts, which an owner may call apart.
+constexpr TCommand CycleCommands[] = {
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.Animate(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.Animate(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.Animate(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.EraseAll(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.MoveAll(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.DrawAll(); },
+    [](TScene&, TFuzzInput&, TPool& p, int32_t) { p.ShowAll(); },
+};
+
+// ---------------------------------------------------------------- public fields
+
+// The fields an owner may set directly, to any value: the common ones and each kind's own.
+// The draw list, the slot number and the toon pointer are the engine's bookkeeping and are
+// left alone.
+void SetSpriteField(TFuzzInput& in, TSprite& s) {
+    switch (in.Byte() % 24) {
+    case 0:
+        s.Countdown = in.Int();
         break;
     case 1:
-        pool.NewSprite(i, in.Int());
+        s.CountdownReload = in.Int();
         break;
     case 2:
-        pool.Kill(i);
+        s.Delay = in.Int();
         break;
     case 3:
-        pool.EraseSprite(i);
+        s.Flags = in.Byte();
         break;
     case 4:
-        pool.SetTrace(i, in.Byte() & 1);
+        s.Frame = in.Int();
         break;
     case 5:
-        pool.SetToon(i, ToonNames[in.Byte() % 6]);
+        s.FrameTick = in.Int();
         break;
     case 6:
-        pool.CopyFrom(i, in.Int(), *album.Pools[in.Byte() % album.Pools.size()]);
+        s.FrameStep = in.Int();
         break;
     case 7:
-        if (TSprite* s = pool.GetSprite(in.Int())) pool.CopySprite(i, *s);
+        s.FrameMode = in.Choice(4);
         break;
     case 8:
-        pool.SetCountdown(i, in.Int());
+        s.X = in.Int();
         break;
     case 9:
-        pool.SetDelay(i, in.Int());
+        s.Y = in.Int();
         break;
     case 10:
-        pool.SetLimits(i, in.AnyRect());
+        s.HalfWidth = in.Int();
         break;
     case 11:
-        pool.SetActive(i, in.Byte() & 1);
+        s.HalfHeight = in.Int();
         break;
     case 12:
-        pool.SetShown(i, in.Byte() & 1);
+        s.Limits = in.AnyRect();
         break;
     case 13:
-        pool.SetAngle(i, in.Int());
+        s.Span = in.AnyRect();
         break;
     case 14:
-        pool.SetFrameDelay(i, in.Int());
+        s.SourceRect = in.AnyRect();
         break;
     case 15:
-        pool.SetFrame(i, in.Int());
+        for (int32_t* side : {&s.Edges.Left, &s.Edges.Top, &s.Edges.Right, &s.Edges.Bottom})
+            *side = in.Choice(4);
         break;
     case 16:
-        pool.SetDepth(i, in.Int());
+        s.BounceFactor = {in.Float(), in.Float(), in.Float(), in.Float()};
         break;
     case 17:
-        pool.MoveTo(i, in.Float(), in.Float());
+        s.FollowLag = in.Int();
         break;
     case 18:
-        pool.SetSpeed(i, in.Float(), in.Float());
+        s.FollowDX = in.Int();
         break;
     case 19:
-        pool.SetAccel(i, in.Float(), in.Float());
+        s.FollowOffsetX = in.Float();
         break;
     case 20:
-        pool.SetDamping(i, in.Float(), in.Float());
+        s.FollowOffsetY = in.Float();
         break;
     case 21:
-        pool.Halt(i);
-        break;
-    case 22:
-        pool.SetAccel(i, 0, pool.BrakeTo(i, in.Int()));
-        break;
-    case 23:
-        pool.GlideTo(i, in.Int(), in.Int(), in.Int());
-        break;
-    case 24:
-        pool.SetAngle(i, pool.Heading(i));
-        break;
-    case 25:
-        pool.SetEdges(i, in.Int(), in.Int(), in.Int(), in.Int());
-        break;
-    case 26:
-        pool.Scatter(i, in.Int(), in.Int(), in.Int(), in.Float(), in.Float(), in.Float());
-        break;
-    case 27:
-        pool.SetFollow(i, in.Float(), in.Float(), in.Byte() & 1);
-        break;
-    case 28:
-        pool.StartTrail();
-        break;
-    case 29:
-        if (TSprite* s = pool.GetSprite(i)) s->FollowLag = in.Int();
-        break;
-    case 30:
-        if (TSprite* s = pool.GetSprite(i)) s->FrameMode = in.Int();
-        break;
-    case 31:
-        album.AddDecor("decor", *Picture(12, 9, in.Byte()), in.Int(), in.Int(), in.Int() % 64,
-                       in.Int() % 64);
-        break;
-    case 32:
-        album.RemoveDecor("decor");
-        break;
-    case 33:
-        album.Paint(album.GetRect());
-        break;
-    case 34:
-        pool.GetGlyphAngle(i);
-        pool.GetGlyphX(i);
-        pool.GetGlyphY(i);
-        break;
-    case 35:
-        pool.GetX(i);
-        pool.GetY(i);
-        pool.GetSpeedX(i);
-        pool.GetSpeedY(i);
-        pool.IsActive(i);
+        s.PosX = in.Float();
         break;
     default:
-        pool.Animate();
+        s.FrameDelay = in.Int();
         break;
     }
 }
+
+void SetKindField(TFuzzInput& in, TSprite& s) {
+    switch (s.Kind()) {
+    case TSpriteKind::Ellipse: {
+        auto& e = static_cast<TEllipse&>(s);
+        switch (in.Byte() % 9) {
+        case 0:
+            e.RadiusX = in.Float();
+            break;
+        case 1:
+            e.RadiusY = in.Float();
+            break;
+        case 2:
+            e.CentreX = in.Float();
+            break;
+        case 3:
+            e.CentreY = in.Float();
+            break;
+        case 4:
+            e.PhaseStep = in.Float();
+            break;
+        case 5:
+            e.Phase = in.Float();
+            break;
+        case 6:
+            e.Tilted = in.Int();
+            break;
+        case 7:
+            e.TiltCos = in.Float();
+            break;
+        default:
+            e.TiltSin = in.Float();
+            break;
+        }
+        break;
+    }
+    case TSpriteKind::Wanderer: {
+        auto& w = static_cast<TWanderer&>(s);
+        switch (in.Byte() % 4) {
+        case 0:
+            w.MaxSpeedX = in.Float();
+            break;
+        case 1:
+            w.MaxSpeedY = in.Float();
+            break;
+        case 2:
+            w.WanderPeriod = in.Int();
+            break;
+        default:
+            w.WanderTick = in.Int();
+            break;
+        }
+        break;
+    }
+    case TSpriteKind::Ball:
+        static_cast<TBall&>(s).BallTag = in.Raw32();
+        break;
+    case TSpriteKind::Sprite:
+        SetSpriteField(in, s);
+        break;
+    }
+}
+
+constexpr TCommand FieldCommands[] = {
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        if (TSprite* s = p.GetSprite(i)) SetSpriteField(in, *s);
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        if (TSprite* s = p.GetSprite(i)) SetKindField(in, *s);
+    },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t) { p.Trail = in.Int(); },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t) { p.TrailCursor = in.Int(); },
+};
+
+// ---------------------------------------------------------------- the album
+
+constexpr TCommand AlbumCommands[] = {
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const int32_t pictureWidth = in.Byte() % 48, pictureHeight = in.Byte() % 24;
+        const auto picture = Picture(pictureWidth, pictureHeight, in.Byte());
+        // The count stays small: a toon of a million frames is slow, not wrong.
+        const int32_t count = in.Int() % 64, rows = in.Int(), columns = in.Int();
+        const int32_t w = in.Int() % 24, h = in.Int() % 24, spacing = in.Int();
+        const TColor key = in.Raw32();
+        scene.Album->AddToon(ToonName(in), *picture, count, rows, columns, w, h, spacing, key);
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const TBitmap& picture = *Pictures().Decor;
+        const int32_t left = in.Int(), top = in.Int(), w = in.Int() % 64, h = in.Int() % 64;
+        scene.Album->AddDecor(ToonName(in), picture, left, top, w, h);
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Album->RemoveDecor(ToonName(in)); },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Album->Paint(in.AnyRect()); },
+    [](TScene& scene, TFuzzInput&, TPool&, int32_t) { scene.Album->Paint(scene.Album->GetRect()); },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const int32_t w = int32_t(in.Byte() % 64);
+        const int32_t h = int32_t(in.Byte() % 48);
+        scene.Album->SetBackground(*Picture(w, h, in.Byte()));
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int() % MaxPoolSize);
+    },
+};
+
+// ---------------------------------------------------------------- the drawing layer
+
+constexpr TCommand CanvasCommands[] = {
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        const TCanvas& source = AnyCanvas(scene, in);
+        dest.CopyMode = TCopyMode(in.Byte() % 4);
+        const TRect to = in.AnyRect();
+        dest.CopyRect(to, source, in.AnyRect());
+        dest.CopyMode = SRCCOPY;
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        const TRect to = in.AnyRect();
+        scene.Spare.Transparent = in.Bool();
+        dest.StretchDraw(to, scene.Spare);
+        scene.Spare.Transparent = false;
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        const int32_t x = in.Int(), y = in.Int();
+        dest.Draw(x, y, AnyCanvas(scene, in).Bitmap());
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        dest.Brush.Color = in.Raw32();
+        dest.FillRect(in.AnyRect());
+        dest.Brush.Color = clWhite;
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        dest.Pen.Width = in.Int() % 8;
+        const int32_t l = in.Int(), t = in.Int(), r = in.Int();
+        dest.Ellipse(l, t, r, in.Int());
+        dest.Pen.Width = 1;
+    },
+    // Lines stay short: a line is drawn point by point, so a long one costs its length.
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        const int32_t x = in.Int(), y = in.Int();
+        dest.MoveTo(x, y);
+        const int32_t toX = Near(x, in.Byte());
+        dest.LineTo(toX, Near(y, in.Byte()));
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const int32_t x = in.Int(), y = in.Int();
+        scene.Spare.SetPixel(x, y, scene.Spare.Pixel(y, x));
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const int32_t w = in.Int() % 32;
+        scene.Spare.SetSize(w, in.Int() % 32);
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Spare.SetMonochrome(in.Bool()); },
+    [](TScene& scene, TFuzzInput&, TPool&, int32_t) { scene.Damage.Take(); },
+};
+
+// ---------------------------------------------------------------- the shared tables
+
+constexpr TCommand TableCommands[] = {
+    [](TScene&, TFuzzInput& in, TPool&, int32_t i) {
+        const float a = in.Float();
+        const volatile float v = RandomFloat(a, in.Float()) + SinDeg(i) + CosDeg(i);
+        (void)v;
+    },
+    [](TScene&, TFuzzInput& in, TPool&, int32_t i) {
+        const volatile int32_t v = RandomInt(i, in.Int());
+        (void)v;
+    },
+    [](TScene&, TFuzzInput&, TPool&, int32_t i) { StreamCursor = i; },
+    [](TScene&, TFuzzInput& in, TPool& p, int32_t i) {
+        const int32_t bit = in.Choice(8);
+        if (TSprite* s = p.GetSprite(i)) SetBit(bit, in.Bool(), s->Flags);
+    },
+};
+
+template <size_t N> void RunFrom(const TCommand (&commands)[N], TScene& scene, TFuzzInput& in) {
+    const TCommand command = commands[in.Byte() % N];
+    TPool& pool = AnyPool(scene, in);
+    command(scene, in, pool, in.Int());
+}
+
+// Pool commands come most often; each group is still reached by one input byte in a few.
+void RunCommand(TScene& scene, TFuzzInput& in) {
+    const uint8_t group = in.Byte() % 16;
+    if (group < 7) return RunFrom(SlotCommands, scene, in);
+    if (group < 10) return RunFrom(CycleCommands, scene, in);
+    if (group < 12) return RunFrom(FieldCommands, scene, in);
+    if (group < 13) return RunFrom(AlbumCommands, scene, in);
+    if (group < 15) return RunFrom(CanvasCommands, scene, in);
+    RunFrom(TableCommands, scene, in);
+}
+
+// Two toons, one with fuzzed cutting, a decor, and one to three pools of fuzzed sizes.
+void BuildScene(TScene& scene, TFuzzInput& in) {
+    scene.Screen.Canvas().Damage = &scene.Damage;
+    scene.Album = std::make_unique<TAlbum>(scene.Screen.Canvas(), *Pictures().Backdrop);
+    TAlbum& album = *scene.Album;
+    album.AddToon("spark", *Pictures().Strip, 4, 1, 4, 8, 8, 0, clBlack);
+    const int32_t count = in.Int() % 8, rows = in.Int() % 4, columns = in.Int() % 4;
+    const int32_t w = in.Int() % 32, h = in.Int() % 32, spacing = in.Int() % 8;
+    album.AddToon("big", *Pictures().Big, count, rows, columns, w, h, spacing, clLime);
+    album.AddDecor("decor", *Pictures().Decor, 10, 10, 12, 9);
+    for (int p = 0, n = 1 + in.Byte() % 3; p < n; ++p)
+        album.NewPool(in.Int() % MaxPoolSize);
+}
+
+// The stream every input starts from, so that a finding reproduces; refilling it from a seed
+// for each input would cost more than most inputs.
+std::array<float, StreamSize> StartStream;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
+    SeedStream(1);
+    StartStream = RandomStream;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Input in(data, size);
-    TBitmap screen(40, 30);
-    const auto backdrop = Picture(40, 30, 1);
-    TAlbum album(screen.Canvas(), *backdrop);
-    album.AddToon("spark", *Picture(38, 8, 2), 4, 1, 4, 8, 8, 0, clBlack);
-    album.AddToon("big", *Picture(20, 20, 3), in.Int() % 8, in.Int() % 4, in.Int() % 4,
-                  in.Int() % 32, in.Int() % 32, in.Int() % 8, clLime);
-    album.AddDecor("decor", *Picture(12, 9, 4), 10, 10, 12, 9);
-    for (int p = 0, n = 1 + in.Byte() % 3; p < n; ++p)
-        album.NewPool(in.Int() % 300);
-    for (int steps = 0; steps < 400 && !in.Empty(); ++steps)
-        RunCommand(in, album, *album.Pools[in.Byte() % album.Pools.size()]);
+    RandomStream = StartStream;
+    StreamCursor = 0;
+    TFuzzInput in(data, size);
+    TScene scene;
+    BuildScene(scene, in);
+    for (int steps = 0; steps < MaxSteps && !in.Empty(); ++steps)
+        RunCommand(scene, in);
+    // The album goes before the screen it presents on: pools restore under their sprites.
+    scene.Album.reset();
     return 0;
 }
