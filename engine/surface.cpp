@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Sprites {
@@ -248,6 +249,12 @@ int32_t Clamp32(int64_t v) {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+// A colour as a bitmap holds it: a monochrome one knows only white and black.
+uint32_t SurfacePixel(const TBitmap& bitmap, TColor c) {
+    if (!bitmap.Monochrome()) return ToPixel(c);
+    return (c & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel;
+}
+
 QFont ToQFont(const TFont& font) {
     QFont f(QString::fromStdString(font.Name));
     f.setPixelSize(std::max(1, font.Height));
@@ -310,7 +317,7 @@ TColor TBitmap::Pixel(int32_t x, int32_t y) const {
 
 void TBitmap::SetPixel(int32_t x, int32_t y, TColor c) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
-    Row(y)[x] = IsMonochrome ? ((c & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel) : ToPixel(c);
+    Row(y)[x] = SurfacePixel(*this, c);
 }
 
 bool TBitmap::LoadFromFile(const std::string& path) {
@@ -416,9 +423,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
 void TCanvas::FillRect(const TRect& r) {
     TRect clip;
     if (!IntersectRect(clip, r, Owner.GetRect())) return;
-    const uint32_t colour = Owner.Monochrome()
-                                ? ((Brush.Color & 0xFFFFFF) == clWhite ? WhitePixel : BlackPixel)
-                                : ToPixel(Brush.Color);
+    const uint32_t colour = SurfacePixel(Owner, Brush.Color);
     for (int32_t y = clip.Top; y < clip.Bottom; ++y)
         std::fill_n(Owner.Row(y) + clip.Left, clip.Width(), colour);
     Changed(clip);
@@ -453,27 +458,57 @@ int32_t TCanvas::TextHeight(const std::string&) const {
     return QFontMetrics(ToQFont(Font)).height();
 }
 
+namespace {
+
+// The columns of one row inside an ellipse of centre (X0, Y0) and radii (A, B), in pixel
+// edge coordinates: a pixel is inside when its centre is. Empty when First > Last.
+struct TSpan {
+    int64_t First = 1;
+    int64_t Last = 0;
+};
+
+TSpan EllipseRow(double x0, double y0, double a, double b, int64_t y) {
+    if (a <= 0 || b <= 0) return {};
+    const double dy = (double(y) + 0.5 - y0) / b;
+    if (dy * dy > 1) return {};
+    const double half = a * std::sqrt(1 - dy * dy);
+    return {int64_t(std::ceil(x0 - half - 0.5)), int64_t(std::floor(x0 + half - 0.5))};
+}
+
+} // namespace
+
+void TCanvas::FillSpan(int64_t y, int64_t first, int64_t last, TColor colour) {
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, Owner.Width() - 1);
+    if (y < 0 || y >= Owner.Height() || first > last) return;
+    std::fill_n(Owner.Row(int32_t(y)) + first, last - first + 1, SurfacePixel(Owner, colour));
+}
+
+// Rows of spans: the outline is what lies inside the ellipse and outside the one a pen's
+// width within it, the fill what lies inside that inner one. One pass over the rows, so the
+// night sky's hundreds of rings cost little at start-up.
 void TCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) {
     if (right - int64_t(left) < 2 || bottom - int64_t(top) < 2) return;
-    {
-        QPainter painter(Owner.Pixels.get()); // may detach a shared image: layout taken again below
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        QPen pen{QColor(ToPixel(Pen.Color))};
-        pen.setWidth(std::max(1, Pen.Width));
-        painter.setPen(Pen.Width > 0 ? pen : QPen(Qt::NoPen));
-        if (Brush.Style == bsSolid)
-            painter.setBrush(QColor(ToPixel(Brush.Color)));
-        else
-            painter.setBrush(Qt::NoBrush);
-        // The ellipse is inscribed in the rectangle, whose right and bottom are exclusive.
-        painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+    const double x0 = (double(left) + right) / 2, y0 = (double(top) + bottom) / 2;
+    const double a = (double(right) - left) / 2, b = (double(bottom) - top) / 2;
+    const double pen = std::max(0, Pen.Width);
+    const int64_t firstRow = std::max<int64_t>(top, 0);
+    const int64_t lastRow = std::min<int64_t>(bottom, Owner.Height()) - 1;
+    for (int64_t y = firstRow; y <= lastRow; ++y) {
+        const TSpan outer = EllipseRow(x0, y0, a, b, y);
+        if (outer.First > outer.Last) continue;
+        const TSpan inner = EllipseRow(x0, y0, a - pen, b - pen, y);
+        if (inner.First > inner.Last) { // a row of the outline only, or of a pen-less fill
+            if (pen > 0 || Brush.Style == bsSolid)
+                FillSpan(y, outer.First, outer.Last, pen > 0 ? Pen.Color : Brush.Color);
+            continue;
+        }
+        if (Brush.Style == bsSolid) FillSpan(y, inner.First, inner.Last, Brush.Color);
+        FillSpan(y, outer.First, inner.First - 1, Pen.Color);
+        FillSpan(y, inner.Last + 1, outer.Last, Pen.Color);
     }
-    Owner.CacheLayout();
     TRect clip;
-    const int32_t grow = std::max(1, Pen.Width);
-    if (IntersectRect(clip, Rect(left - grow, top - grow, right + grow, bottom + grow),
-                      Owner.GetRect()))
-        Changed(clip);
+    if (IntersectRect(clip, Rect(left, top, right, bottom), Owner.GetRect())) Changed(clip);
 }
 
 void TCanvas::MoveTo(int32_t x, int32_t y) {

@@ -148,6 +148,7 @@ class TCanvas {
     void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
     void Changed(const TRect& r);
     void PlotPen(int32_t x, int32_t y);
+    void FillSpan(int64_t y, int64_t first, int64_t last, TColor colour);
 
     TBitmap& Owner;
     int32_t PenX = 0;
