@@ -4,6 +4,9 @@
 #   ./test.sh --asan   AddressSanitizer + UndefinedBehaviorSanitizer build
 #   ./test.sh --fuzz   the engine's fuzz target (clang, libFuzzer, ASan + UBSan) for
 #                      FUZZ_SECONDS (default 300) on FUZZ_JOBS processes (default 2)
+#   ./test.sh --soak [--ticks N] [--seed S]
+#                      the long soak of the whole show (a million ticks by default), in the
+#                      release build for its memory, then under LeakSanitizer for leaks
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=release
@@ -14,7 +17,13 @@ case "${1:-}" in
         scripts/install-deps.sh fuzz
         scripts/build.sh fuzz
         exec fuzz/run.sh ;;
-    *) echo "usage: ./test.sh [--asan | --fuzz]" >&2; exit 2 ;;
+    --soak)
+        shift
+        scripts/install-deps.sh
+        scripts/build.sh release
+        scripts/build.sh asan
+        exec scripts/soak.sh "$@" ;;
+    *) echo "usage: ./test.sh [--asan | --fuzz | --soak [--ticks N] [--seed S]]" >&2; exit 2 ;;
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
