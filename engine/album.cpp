@@ -24,10 +24,13 @@ void TAlbum::SetBackground(const TBitmap& graphic) {
         bitmap->Canvas().CopyRect(bitmap->GetRect(), graphic.Canvas(), graphic.GetRect());
         return bitmap;
     };
-    Background = copyOf();
-    Work = copyOf();
+    // Both copies are made before either buffer is replaced: the graphic may be one of them.
+    auto background = copyOf();
+    auto work = copyOf();
     Width = graphic.Width();
     Height = graphic.Height();
+    Background = std::move(background);
+    Work = std::move(work);
 }
 
 void TAlbum::Paint(const TRect& rect) {

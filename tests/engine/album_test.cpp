@@ -57,3 +57,15 @@ TEST_F(SceneFixture, SetBackgroundOfAnotherSizeChangesTheScene) {
     EXPECT_EQ(album.GetRect(), Rect(0, 0, 7, 5));
     EXPECT_EQ(album.Work->Width(), 7);
 }
+
+// The graphic may be one of the album's own buffers: it must be read before it is replaced.
+TEST_F(SceneFixture, SetBackgroundFromItsOwnBuffersCopiesBeforeFreeing) {
+    TAlbum album(screen.Canvas(), graphic);
+    album.Work->SetPixel(1, 1, clYellow);
+    album.SetBackground(*album.Work);
+    EXPECT_EQ(album.Background->Pixel(1, 1), clYellow);
+    EXPECT_EQ(album.Work->Pixel(2, 2), graphic.Pixel(2, 2));
+    album.SetBackground(*album.Background);
+    EXPECT_EQ(album.Work->Pixel(1, 1), clYellow);
+    EXPECT_EQ(album.GetRect(), Rect(0, 0, 4, 3));
+}
