@@ -19,8 +19,7 @@ cat >"$inner" <<'INNER'
 set -euo pipefail
 program=$1 seconds=$2 tick=$3; shift 3
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-display_number=${DISPLAY#:}
-xserver=$(pgrep -f "Xvfb :${display_number}( |$)" | head -1)
+xserver=$XVFB_PID
 x0=$(cpu "$xserver")
 "$program" --seconds "$seconds" "$@" >"$OUT" & pid=$!
 p_last=0
@@ -35,7 +34,7 @@ INNER
 run() {
     local label=$1; shift
     printf '%-14s ' "$label"
-    OUT=$(mktemp) xvfb-run -a -s "-screen 0 1024x768x24" bash "$inner" "$program" "$seconds" "$tick" "$@"
+    OUT=$(mktemp) scripts/with-xvfb.sh bash "$inner" "$program" "$seconds" "$tick" "$@"
 }
 run "empty window" --empty
 run "speed 6" --speed 6

@@ -14,5 +14,5 @@ id=$(xwininfo -root -tree | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
 if [ -n "$id" ]; then import -window "$id" "$2"; else import -window root "$2"; fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
 INNER
-xvfb-run -a -s "-screen 0 1024x768x24" bash "$inner" "$program" "$file" "$seconds"
+"$(dirname "$0")/with-xvfb.sh" bash "$inner" "$program" "$file" "$seconds"
 echo "Wrote $file"

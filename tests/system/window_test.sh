@@ -5,7 +5,7 @@
 set -euo pipefail
 program=${1:?"usage: window_test.sh PATH/TO/oskeva"}
 
-for tool in xvfb-run xwininfo import convert identify xdotool; do
+for tool in Xvfb xwininfo import convert identify xdotool; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 
@@ -87,4 +87,5 @@ wait "$pid"; status=$?
 echo "PASS: window laid out, scene drawn, Quitter closed it with status 0"
 INNER
 
-timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inner.sh" "$program" "$work/shot.png"
+here=$(cd "$(dirname "$0")" && pwd)
+timeout 60 "$here/../../scripts/with-xvfb.sh" bash "$work/inner.sh" "$program" "$work/shot.png"
