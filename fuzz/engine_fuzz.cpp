@@ -356,6 +356,10 @@ constexpr TCommand AlbumCommands[] = {
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
         if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int() % MaxPoolSize);
     },
+    // From the screen, the spare bitmap or one of the album's own buffers.
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        scene.Album->SetBackground(AnyCanvas(scene, in).Bitmap());
+    },
 };
 
 // ---------------------------------------------------------------- the drawing layer

@@ -23,7 +23,8 @@ MOVE_TO, SET_SPEED, SET_ACCEL, SET_DAMPING, HALT, BRAKE_TO = 18, 19, 20, 21, 22,
 GLIDE_TO, HEADING, SET_EDGES, SCATTER, SET_FOLLOW, START_TRAIL, GETTERS = 24, 25, 26, 27, 28, 29, 30
 ANIMATE = 0
 KIND_FIELD = 1
-PAINT_RECT, SET_BACKGROUND = 3, 5
+PAINT_RECT, SET_BACKGROUND, OWN_BACKGROUND = 3, 5, 7
+SCREEN, WORK, BACKGROUND = 0, 1, 2  # AnyCanvas
 COPY_RECT, RESIZE_SPARE = 0, 7
 
 # Indices in ToonNames and in the Float specials.
@@ -136,6 +137,12 @@ def seeds():
     # Regression: a bitmap resized to no columns and back.
     resize = cmd(CANVAS, RESIZE_SPARE, 0, 0, i32(0) + i32(5)) + cmd(CANVAS, RESIZE_SPARE, 0, 0, i32(7) + i32(5))
     yield "zero-width", scene([0]) + resize
+
+    # Regression: a background taken from the album's own buffers.
+    own = launch(0, SPARK, 10, 10, 1, 1) + animate(2)
+    own += cmd(ALBUM, OWN_BACKGROUND, 0, 0, bytes([WORK])) + animate(2)
+    own += cmd(ALBUM, OWN_BACKGROUND, 0, 0, bytes([BACKGROUND])) + animate(2)
+    yield "own-background", scene([1]) + own
 
     # Copies and paints with rectangles inside out and far away, and a new background.
     canvas = launch(0, SPARK, 10, 10, 1, 1) + animate(2)
