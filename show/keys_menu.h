@@ -1,0 +1,35 @@
+#pragma once
+// The show's keys and the scene's context menu, as one list of actions: every entry of the
+// menu shows its key, and every key works in the window and in full screen alike.
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QString>
+
+#include <functional>
+
+namespace Uoskeva {
+
+// The menu's sections, in the order the menu shows them, separated by lines.
+enum class TMenuSection { Show, View, Extras };
+
+class TShowActions {
+  public:
+    // Keys are active on `keyTarget` and on every window that is given to AttachTo.
+    explicit TShowActions(QWidget& keyTarget);
+
+    // An entry with its key; `onTrigger` runs on a menu click and on the key.
+    QAction& Add(TMenuSection section, const QString& text, const QKeySequence& key,
+                 std::function<void()> onTrigger);
+    // A checkable entry; `isOn` is read each time the menu opens, so the check mark shows the
+    // state however it was changed (the bar, a key, the command line).
+    QAction& AddToggle(TMenuSection section, const QString& text, const QKeySequence& key,
+                       std::function<bool()> isOn, std::function<void()> onToggle);
+
+    // Makes the keys work on another window too (the full-screen view).
+    void AttachTo(QWidget& window);
+    QMenu& ContextMenu();
+};
+
+} // namespace Uoskeva
