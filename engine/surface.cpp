@@ -445,9 +445,11 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         if (Brush.Style == bsSolid)
             painter.fillRect(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()),
                              QColor(ToPixel(Brush.Color)));
+        // A baseline beyond the integer range is far below any bitmap: no glyph reaches it.
+        const int64_t baseline = int64_t(y) + metrics.ascent();
         painter.setFont(font);
         painter.setPen(QColor(ToPixel(Font.Color)));
-        painter.drawText(x, y + metrics.ascent(), s);
+        if (baseline <= INT32_MAX) painter.drawText(x, int32_t(baseline), s);
     }
     Owner.CacheLayout();
     TRect clip;
