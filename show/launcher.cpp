@@ -1,6 +1,7 @@
 #include "form.h"
 #include "greeting_states.h"
 #include "rocket_states.h"
+#include "start_angle.h"
 #include "tower_states.h"
 
 #include "tables.h"
@@ -22,10 +23,14 @@ constexpr int32_t TimeUnitMs = 80;
 
 // The fountains' start angle comes from a generator of its own: drawing it from the shared
 // stream would shift every later draw of the show.
-int32_t RandomStartAngle() {
+std::mt19937& StartAngleGenerator() {
     static std::mt19937 generator(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<int32_t>(0, 359)(generator);
+    return generator;
+}
+
+int32_t RandomStartAngle() {
+    return std::uniform_int_distribution<int32_t>(0, 359)(StartAngleGenerator());
 }
 
 // A cursor outside 1..8 names no pool rather than reading past the table.
@@ -143,6 +148,10 @@ int32_t NextInterval(const TForm1& form, int32_t a) {
 }
 
 } // namespace
+
+void SeedStartAngles(uint32_t seed) {
+    StartAngleGenerator().seed(seed);
+}
 
 // The launcher: starts rockets and fountains in idle rocket pools, picks its next interval.
 void TForm1::Timer2Timer() {
