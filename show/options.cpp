@@ -140,7 +140,7 @@ TOptionsExit BadValue(const TOptionRule& rule, const QString& value) {
 // over, so "--speed --countdown" stays a bad speed.
 std::variant<QStringList, TOptionsExit> PrepareArguments(QStringList arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+        const QString argument = arguments.at(i);
         const QString name = NameIn(argument);
         const bool known = RuleNamed(name) != nullptr;
         if (known && !TakesValue(name) && argument.contains('='))
