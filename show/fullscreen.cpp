@@ -41,13 +41,21 @@ void TViewModes::SetZoom(int32_t factor) {
     factor = std::clamp(factor, 1, MaxZoom());
     if (factor == ZoomFactor) return;
     ZoomFactor = factor;
+    // The keyboard stays on the scene, wherever it is shown, never falls to the bar.
     if (factor == 1) {
-        Zoomed.reset();
+        const bool focused = Zoomed && Zoomed->hasFocus();
         Scene.show();
+        if (focused) Scene.setFocus();
+        Zoomed.reset();
     } else {
-        if (!Zoomed) Zoomed = std::make_unique<TSceneView>(Scene, TScaleMode::Whole, &SceneArea);
+        if (!Zoomed) {
+            Zoomed = std::make_unique<TSceneView>(Scene, TScaleMode::Whole, &SceneArea);
+            Zoomed->setFocusPolicy(Qt::ClickFocus);
+            if (OnNewView) OnNewView(*Zoomed, false);
+        }
         Zoomed->resize(Scene.size() * factor);
         Zoomed->show();
+        if (Scene.hasFocus()) Zoomed->setFocus();
         Scene.hide();
     }
     Scene.ShowOn(Shown());
@@ -99,7 +107,7 @@ void TViewModes::SetFullScreen(bool on) {
         Full->setFocusPolicy(Qt::StrongFocus);
         // Without a window manager nobody else makes the window cover the screen.
         if (screen) Full->setGeometry(screen->geometry());
-        if (OnFullScreenWindow) OnFullScreenWindow(*Full);
+        if (OnNewView) OnNewView(*Full, true);
         Full->showFullScreen();
         Full->activateWindow();
         Full->setFocus();

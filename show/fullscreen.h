@@ -36,8 +36,9 @@ class TViewModes : public QObject {
     TScaleMode ScaleMode() const { return Mode; }
     TSceneView* FullScreenView() const { return Full.get(); }
 
-    // Runs for every full-screen window made, so keys and the context menu reach it.
-    std::function<void(QWidget&)> OnFullScreenWindow;
+    // Runs for every view made (the zoomed scene in the window, a full-screen window), so the
+    // context menu, and on a window of its own the keys, reach it.
+    std::function<void(QWidget& view, bool ownWindow)> OnNewView;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,23 @@
+#include "options_apply.h"
+
+#include "form.h"
+
+#include "tables.h"
+
+namespace Uoskeva {
+
+void ApplyOptions(TForm1& form, const TShowOptions& options) {
+    form.UpDown1.setValue(options.Speed);
+    form.UpDown2.setValue(options.Rockets);
+    form.CheckBox1.setChecked(options.Trace);
+    form.CheckBox2.setChecked(options.Flashes);
+    form.Views.SetScaleMode(options.Scale);
+    // Each further setting (sound, countdown) joins here as one call. Full screen and the
+    // screen saver decide how the window first shows, in main.
+}
+
+void SeedBeforeWindow(const TShowOptions& options) {
+    if (options.Seed) Sprites::SeedStream(*options.Seed);
+}
+
+} // namespace Uoskeva
