@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "fullscreen_keys.h"
 #include "show_actions.h"
 #include "sky.h"
 
@@ -100,6 +101,7 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::SetUpKeysAndMenu() {
     AddShowControls(*this);
+    AddViewControls(*this);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab

@@ -4,6 +4,7 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "fullscreen.h"
 #include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
@@ -56,6 +57,9 @@ class TForm1 : public QWidget {
     void PaintSky(Sprites::TCanvas& canvas, int32_t style, const Sprites::TRect& rect,
                   Sprites::TColor fromColor, Sprites::TColor toColor);
 
+    // ---- how the scene reaches the screen: zoom, full screen, scale mode
+    void SetFullScreen(bool on) { Views.SetFullScreen(on); }
+
     // ---- the parts of FormCreate that build pools; public so the tests of each part can
     // run them on a form of their own
     void SetUpLetters();      // greeting.cpp
@@ -98,6 +102,8 @@ class TForm1 : public QWidget {
     bool TraceOn = false;
     // Show steps run so far: what the speed control changes, visible to tests and debuggers.
     uint64_t StepsRun = 0;
+
+    TViewModes Views{*this, Panel2, PaintBox1};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
