@@ -5,6 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+          libopenal-dev
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
