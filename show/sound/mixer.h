@@ -20,7 +20,7 @@ class TMixer {
     static constexpr int32_t MaxVoices = 16;
     // The sum of the voices is scaled by this before the limiter: a single burst never
     // reaches it, eight together are held under full scale by the limiter.
-    static constexpr float Headroom = 0.5f;
+    static constexpr float Headroom = 0.7f;
     static constexpr float Ceiling = 0.89f; // about -1 dB of full scale
 
     explicit TMixer(const TSoundBank& bank);

@@ -31,6 +31,14 @@ void NormalisePeak(std::vector<float>& samples, float peak) {
         s *= peak / highest;
 }
 
+// A sound that ends alone ends in silence, never in a click.
+void FadeOut(std::vector<float>& samples, double seconds) {
+    const size_t fade = std::min(samples.size(), static_cast<size_t>(seconds * Rate));
+    const size_t from = samples.size() - fade;
+    for (size_t i = 0; i < fade; ++i)
+        samples[from + i] *= 1.0f - static_cast<float>(i) / static_cast<float>(fade);
+}
+
 // The loop's last stretch is faded into its first, so a looping voice never clicks at the
 // seam; the sample comes back that much shorter.
 void CrossfadeLoop(std::vector<float>& samples, double seconds) {
@@ -67,13 +75,14 @@ std::vector<float> DrawLaunch() {
     std::vector<float> out = Silence(0.8);
     TNoise noise(0x1a2b3c4d);
     THighPass hiss(1800.0, Rate);
+    TLowPass soft(7000.0, Rate);
     double phase = 0.0;
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = Seconds(i) / 0.8;
         phase += TwoPi * (900.0 + 2200.0 * std::pow(t, 0.7)) / Rate;
         const double attack = std::min(1.0, Seconds(i) / 0.015);
         const double decay = t < 0.55 ? 1.0 : std::exp(-(t - 0.55) * 12.0);
-        const double tone = 0.35 * std::sin(phase) + 0.65 * hiss(noise.Next());
+        const double tone = 0.35 * std::sin(phase) + 0.65 * soft(hiss(noise.Next()));
         out[i] = static_cast<float>(tone * attack * decay);
     }
     NormalisePeak(out, 0.35f);
@@ -85,9 +94,10 @@ std::vector<float> DrawSpray() {
     std::vector<float> out = Silence(1.05);
     TNoise noise(0x5eed5eed);
     THighPass hiss(2500.0, Rate);
+    TLowPass soft(9000.0, Rate);
     for (size_t i = 0; i < out.size(); ++i) {
         const double flutter = 1.0 + 0.3 * std::sin(TwoPi * 7.0 * Seconds(i));
-        out[i] = static_cast<float>(hiss(noise.Next()) * flutter);
+        out[i] = static_cast<float>(soft(hiss(noise.Next())) * flutter);
     }
     AddCrackles(out, 0.0, 60.0, 0.0, 1.2f, 0x0f0f1234);
     CrossfadeLoop(out, 0.05);
@@ -112,6 +122,7 @@ std::vector<float> DrawBurst() {
         out[i] = static_cast<float>(attack * (boom + 0.5 * bang));
     }
     AddCrackles(out, 0.2, 55.0, 0.9, 0.45f, 0xc4ac1e5);
+    FadeOut(out, 0.1);
     NormalisePeak(out, 0.7f);
     return out;
 }
@@ -153,6 +164,7 @@ std::vector<float> DrawChime() {
             out[i] += static_cast<float>(attack * bell);
         }
     }
+    FadeOut(out, 0.4);
     NormalisePeak(out, 0.3f);
     return out;
 }
