@@ -58,14 +58,14 @@ TShowSound::TShowSound(int32_t sceneWidth, int32_t sceneHeight)
 
 TShowSound::~TShowSound() = default;
 
-// Switching off only asks the sound thread to end; it is waited for at the next switch or at
-// the end, long after it has closed the device.
+// Switching off only asks the sound thread to end; opening and closing the device, which
+// can take a tenth of a second, happen on that thread while the show goes on.
 void TShowSound::SetOn(bool on) {
     if (on == IsOn()) return;
-    Retired.reset();
+    std::erase_if(Retired, [](const auto& sink) { return sink->Finished(); });
     if (!on) {
         Sink->Retire();
-        Retired = std::move(Sink);
+        Retired.push_back(std::move(Sink));
         return;
     }
     LastState.fill(Unseen);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -59,7 +60,8 @@ class TShowSound {
     int32_t VolumePercent = 80;
     TSinkMaker MakeSink;
     std::unique_ptr<Sound::TSoundSink> Sink;
-    std::unique_ptr<Sound::TSoundSink> Retired; // winding down; waited for on the next switch
+    // Winding down; each is let go once it has finished, so no switch ever waits for one.
+    std::vector<std::unique_ptr<Sound::TSoundSink>> Retired;
     std::array<int32_t, RocketPoolCount + 1> LastState{};
     bool WasFlying = false;
     bool WasStanding = false;

@@ -16,6 +16,8 @@ class TSoundSink {
     // Asks the sink to wind down without waiting for it; the destructor then waits only for
     // what is left.
     virtual void Retire() {}
+    // True once a retired sink has wound down, so destroying it waits for nothing.
+    virtual bool Finished() const { return true; }
 };
 
 } // namespace Uoskeva::Sound

@@ -46,14 +46,14 @@ std::vector<TSoundCommand> TSoundThread::TakePending() {
 
 void TSoundThread::Run(const std::stop_token& stop) {
     const std::string failure = Output->Open();
-    if (!failure.empty()) {
+    if (failure.empty()) {
+        Play(stop);
+    } else {
         Silent = true;
         if (Warn) Warn(failure);
-        Output.reset();
-        return;
     }
-    Play(stop);
     Output.reset(); // the device is closed here, off the show's thread
+    Done = true;
 }
 
 void TSoundThread::Play(const std::stop_token& stop) {
@@ -69,6 +69,7 @@ void TSoundThread::Play(const std::stop_token& stop) {
             mixer.Render(mixed);
             ToPcm16(mixed, pcm);
             Output->Write(pcm);
+            ++Written;
         }
         std::unique_lock guard(Lock);
         Wake.wait_for(guard, stop, PollPeriod, [] { return false; });

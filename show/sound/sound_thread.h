@@ -27,6 +27,9 @@ class TSoundThread final : public TSoundSink {
     void Post(const TSoundCommand& command) override;
     void SetVolume(float gain) override { Volume = gain; }
     void Retire() override;
+    bool Finished() const override { return Done; }
+    // Blocks handed to the output so far: how far the sound has got, for tests and debugging.
+    int64_t BlocksWritten() const { return Written; }
 
   private:
     void Run(const std::stop_token& stop);
@@ -40,7 +43,9 @@ class TSoundThread final : public TSoundSink {
     std::vector<TSoundCommand> Pending;
     std::atomic<float> Volume{1.0f};
     std::atomic<bool> Silent{false}; // the output could not be opened: commands go nowhere
-    std::jthread Thread;             // last: it starts once everything it uses exists
+    std::atomic<bool> Done{false};   // the thread has closed the output and is ending
+    std::atomic<int64_t> Written{0};
+    std::jthread Thread; // last: it starts once everything it uses exists
 };
 
 } // namespace Uoskeva::Sound

@@ -15,6 +15,7 @@ namespace SoundWav {
 struct TWav {
     int32_t Channels = 0;
     int32_t Rate = 0;
+    int32_t Bits = 0;
     std::vector<int16_t> Samples; // interleaved
 };
 
@@ -69,6 +70,7 @@ inline std::optional<TWav> Read(const std::string& path) {
         if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && at + 16 <= b.size()) {
             wav.Channels = Get16(b, at + 10);
             wav.Rate = static_cast<int32_t>(Get32(b, at + 12));
+            wav.Bits = Get16(b, at + 22);
         } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
             const size_t end = std::min(b.size(), at + 8 + size);
             wav.Samples.resize((end - at - 8) / 2);
