@@ -4,6 +4,7 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
 #include "sound/show_sound.h"
@@ -79,6 +80,8 @@ class TForm1 : public QWidget {
     TPaintBox PaintBox1{605, 386, &Panel2};
     TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
     TTimer Timer2;
+    // The keys and the scene's context menu; every addition to the show registers there.
+    TShowActions Actions{*this};
 
     // ---- the show's state
     TPictures Pictures;
@@ -105,6 +108,7 @@ class TForm1 : public QWidget {
   private:
     void SetUpControls();
     void ConnectHandlers();
+    void SetUpKeysAndMenu();
     void LayOutPanels();
     void CentreScene();
     void CentreOnScreen();
