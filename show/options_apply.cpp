@@ -11,6 +11,8 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.UpDown2.setValue(options.Rockets);
     form.CheckBox1.setChecked(options.Trace);
     form.CheckBox2.setChecked(options.Flashes);
+    form.Sound.SetVolume(options.Volume);
+    form.Sound.SetOn(options.Sound);
     // Each further setting (full screen and scale, sound, countdown) joins here as one call.
 }
 

@@ -5,8 +5,10 @@
 // nothing of the show changed, with the sound off.
 
 #include "form.h"
+#include "greeting_states.h"
 #include "rocket_states.h"
 #include "sound_capture.h"
+#include "tower_states.h"
 
 #include "tables.h"
 
@@ -182,7 +184,8 @@ TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
             if (p.Command.Kind == TCommandKind::Stop && p.Command.Key == flames.Key) return true;
         return false;
     };
-    ASSERT_TRUE(RunUntil([&] { return Form->TowerPool->State == 0; }, 60 * FramesPerSecond));
+    ASSERT_TRUE(RunUntil([&] { return Form->TowerPool->State == Uoskeva::TowerState::Standing; },
+                         60 * FramesPerSecond));
     RunFrame();
     EXPECT_TRUE(stopped());
     EXPECT_EQ(Sink->Of(TSoundId::Flames).size(), 1u);
@@ -191,7 +194,9 @@ TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
 TEST_F(SoundShowTest, TheGreetingChimesOnceWhenItStands) {
     Form->Sound.SetOn(true);
     Form->Button3Click();
-    ASSERT_TRUE(RunUntil([&] { return Form->LetterPool->State == 4; }, 60 * FramesPerSecond));
+    ASSERT_TRUE(
+        RunUntil([&] { return Form->LetterPool->State == Uoskeva::GreetingState::FallingApart; },
+                 60 * FramesPerSecond));
     EXPECT_EQ(Sink->Of(TSoundId::Chime).size(), 1u);
 }
 
