@@ -102,6 +102,9 @@ void TForm1::ConnectHandlers() {
 void TForm1::SetUpKeysAndMenu() {
     AddShowControls(*this);
     AddViewControls(*this);
+    Actions.AddToggle(
+        TMenuSection::Extras, "Sound", Qt::Key_M, [this] { return Sound.IsOn(); },
+        [this] { Sound.Toggle(); });
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab

@@ -8,6 +8,7 @@
 #include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
+#include "sound/show_sound.h"
 #include "timer.h"
 
 #include "album.h"
@@ -102,6 +103,8 @@ class TForm1 : public QWidget {
     bool TraceOn = false;
     // Show steps run so far: what the speed control changes, visible to tests and debuggers.
     uint64_t StepsRun = 0;
+    // Off until asked for; the parts' steps give it their cues.
+    TShowSound Sound{PaintBox1.width(), PaintBox1.height()};
 
     TViewModes Views{*this, Panel2, PaintBox1};
 

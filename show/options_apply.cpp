@@ -12,8 +12,10 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.CheckBox1.setChecked(options.Trace);
     form.CheckBox2.setChecked(options.Flashes);
     form.Views.SetScaleMode(options.Scale);
-    // Each further setting (sound, countdown) joins here as one call. Full screen and the
-    // screen saver decide how the window first shows, in main.
+    form.Sound.SetVolume(options.Volume);
+    form.Sound.SetOn(options.Sound);
+    // Each further setting joins here as one call. Full screen and the screen saver decide
+    // how the window first shows, in main.
 }
 
 void SeedBeforeWindow(const TShowOptions& options) {

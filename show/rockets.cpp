@@ -199,6 +199,7 @@ void TForm1::RocketStep() {
          ++k) {
         RocketPools[static_cast<size_t>(k)]->Animate();
         AdvanceRocketPool(*this, k);
+        Sound.RocketPool(k, *RocketPools[static_cast<size_t>(k)]);
     }
 }
 

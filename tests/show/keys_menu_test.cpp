@@ -118,9 +118,12 @@ TEST(ShowMenu, ListsTheControlsInBarOrderEachWithItsKey) {
     TForm1 form;
     const QList<QAction*> entries = form.Actions.ContextMenu().actions();
     const std::vector<std::pair<QString, QString>> expected = {
-        {"Voeux", "V"},          {"Surprise", "S"}, {"Flashes", "F"}, {"Trace", "T"},
-        {"Effacer traces", "E"}, {"Faster", "+"},   {"Slower", "-"},  {"More rockets", "]"},
-        {"Fewer rockets", "["},  {"", ""}, // the line before leaving
+        {"Voeux", "V"},          {"Surprise", "S"},
+        {"Flashes", "F"},        {"Trace", "T"},
+        {"Effacer traces", "E"}, {"Faster", "+"},
+        {"Slower", "-"},         {"More rockets", "]"},
+        {"Fewer rockets", "["},  {"", ""},
+        {"Sound", "M"},          {"", ""}, // the line before leaving
         {"Quitter", "Ctrl+Q"},
     };
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected.size()));
