@@ -40,6 +40,7 @@ TForm1::TForm1() {
     LayOutPanels();
     FormCreate();
     ConnectHandlers();
+    PaintBox1.installEventFilter(&ClickLauncher);
     CentreOnScreen();
 }
 
@@ -184,6 +185,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::Timer1Timer() {
     const int32_t ticks = UpDown1.value();
     for (int32_t i = 0; i < ticks; ++i) {
+        CountdownShow.Step(); // first, so the pools after it draw their sprites over its glyphs
         GreetingStep();
         RocketStep();
         TowerStep();

@@ -4,6 +4,8 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "click_launch.h"
+#include "countdown_show.h"
 #include "paintbox.h"
 #include "pictures.h"
 #include "timer.h"
@@ -95,6 +97,11 @@ class TForm1 : public QWidget {
     bool TraceOn = false;
     // Show steps run so far: what the speed control changes, visible to tests and debuggers.
     uint64_t StepsRun = 0;
+
+    // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
+    // fired by a click on the scene
+    TCountdownShow CountdownShow{*this};
+    TClickLauncher ClickLauncher{*this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
