@@ -15,9 +15,8 @@ namespace {
 
 using Sprites::TPool;
 
-// Bright, warm glyphs with an orange rim read over the dark sky and its glow alike; lime is
-// only the key colour that is cut away.
-constexpr Sprites::TColor GlyphColor = Sprites::RGB(0xFF, 0xF0, 0xB0);
+// An orange rim sets the glyphs off against the sky's glow; lime is only the key colour that
+// is cut away.
 constexpr Sprites::TColor RimColor = Sprites::RGB(0xFF, 0x50, 0x00);
 constexpr Sprites::TColor KeyColor = Sprites::clLime;
 
@@ -78,7 +77,7 @@ TLineSize MeasureLine(const Sprites::TAlbum& album, const TCountdownFace& face) 
 
 void RegisterGlyphs(Sprites::TAlbum& album) {
     for (int32_t size = 0; size <= BigSizes; ++size) {
-        const Sprites::TFont font{"Arial", FontHeight(size), GlyphColor, true};
+        const Sprites::TFont font{"Arial", FontHeight(size), TCountdownGlyphs::GlyphColor, true};
         const std::string prefix = "Compte" + std::to_string(size) + "_";
         album.AddTextToons(prefix, size == 0 ? FarCharacters : DigitCharacters, font, RimColor,
                            KeyColor);

@@ -6,6 +6,7 @@
 
 #include "album.h"
 #include "pool.h"
+#include "surface.h"
 
 #include <cstdint>
 #include <string>
@@ -27,6 +28,8 @@ class TCountdownGlyphs {
     // Removes spent sparks; false once none is left.
     bool FadeSparks();
 
+    // Bright and warm: it reads over the dark sky and its glow alike.
+    static constexpr Sprites::TColor GlyphColor = Sprites::RGB(0xFF, 0xF0, 0xB0);
     static constexpr int32_t GlyphSlots = 16; // "365d 23:59:59" needs 12
     static constexpr int32_t SparkSlots = 140;
 
