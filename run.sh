@@ -1,24 +1,32 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts the show.
-#   ./run.sh                    in a window on this display
-#   ./run.sh --screenshot FILE  under a virtual X server, writes a PNG of the window
+# Sets up what is missing, builds the program, and starts the show.
+#   ./run.sh [OPTIONS]           in a window on this display; OPTIONS go to the program
+#                                (./run.sh --help lists them)
+#   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window
 set -euo pipefail
 cd "$(dirname "$0")"
 shot=""
-case "${1:-}" in
-    "") ;;
-    --screenshot) shot=${2:?"usage: ./run.sh --screenshot FILE"} ;;
-    *) echo "usage: ./run.sh [--screenshot FILE]" >&2; exit 2 ;;
-esac
+if [ "${1:-}" = --screenshot ]; then
+    shot=${2:?"usage: ./run.sh --screenshot FILE"}
+    shift 2
+fi
+
+echo "==> Checking the Debian packages the build needs"
 scripts/install-deps.sh
-scripts/build.sh release >/dev/null
+echo "==> Building the show (a first build takes a few minutes on two cores, later ones seconds)"
+[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+# Ninja shows one line of progress on a terminal, a line per step in a log.
+NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
 
 if [ -n "$shot" ]; then
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
 fi
+# Help, the version and bad options need no display.
+case " $* " in *" --help "* | *" -h "* | *" --version "* | *" -v "*) exec "$program" "$@" ;; esac
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to open the window on; try ./run.sh --screenshot shot.png" >&2
     exit 1
 fi
-exec "$program"
+echo "==> Starting the show"
+exec "$program" "$@"

@@ -11,30 +11,30 @@ scripts/build.sh release >/dev/null
 program=build/release/bench/oskeva_measured
 # Qt warns on stderr without a runtime directory; give it one so the report stays clean.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-tick=$(getconf CLK_TCK)
 
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 set -euo pipefail
-program=$1 seconds=$2 tick=$3; shift 3
-cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+program=$1 seconds=$2; shift 2
+source "$CPU_LIB"
 xserver=$XVFB_PID
-x0=$(cpu "$xserver")
+x0=$(cpu_ticks "$xserver")
 "$program" --seconds "$seconds" "$@" >"$OUT" & pid=$!
 p_last=0
-while kill -0 "$pid" 2>/dev/null; do p_last=$(cpu "$pid" 2>/dev/null || echo "$p_last"); sleep 0.2; done
+while kill -0 "$pid" 2>/dev/null; do p_last=$(cpu_ticks "$pid" 2>/dev/null || echo "$p_last"); sleep 0.2; done
 wait "$pid"
-x1=$(cpu "$xserver")
-awk -v p="$p_last" -v x="$((x1 - x0))" -v s="$seconds" -v t="$tick" \
-    'BEGIN { printf "program_cpu=%.2f%% xserver_cpu=%.2f%% ", 100*p/t/s, 100*x/t/s }'
+x1=$(cpu_ticks "$xserver")
+printf 'program_cpu=%s%% xserver_cpu=%s%% ' "$(cpu_percent "$p_last" "$seconds")" \
+    "$(cpu_percent $((x1 - x0)) "$seconds")"
 cat "$OUT"
 INNER
 
 run() {
     local label=$1; shift
     printf '%-14s ' "$label"
-    OUT=$(mktemp) scripts/with-xvfb.sh bash "$inner" "$program" "$seconds" "$tick" "$@"
+    OUT=$(mktemp) CPU_LIB=$PWD/bench/lib/cpu.sh \
+        scripts/with-xvfb.sh bash "$inner" "$program" "$seconds" "$@"
 }
 run "empty window" --empty
 run "speed 6" --speed 6

@@ -1,18 +1,56 @@
-# What `cmake --install` puts in place: the program with its menu entry and icon, and the
-# engine as a package that other projects find with find_package(Sprites).
+# What `cmake --install` puts in place, in two components that become the two Debian
+# packages: "program" (the show with its menu entry, icon, manual, metadata and screen-saver
+# files) and "dev" (the engine as a package that other projects find with
+# find_package(Sprites)).
 include(CMakePackageConfigHelpers)
 
-install(TARGETS oskeva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES desktop/oskeva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(TARGETS oskeva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES packaging/oskeva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT program)
 install(FILES assets/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps
-        RENAME oskeva.png)
+        RENAME oskeva.png COMPONENT program)
+install(FILES packaging/org.oskeva.Oskeva.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT program)
+install(FILES packaging/screensaver/oskeva.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/xscreensaver/config COMPONENT program)
+install(FILES packaging/screensaver/oskeva.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications/screensavers COMPONENT program)
+
+# Debian wants manuals and changelogs compressed, without a time stamp in the gzip header so
+# that two builds give the same package.
+function(oskeva_gzip source output)
+  add_custom_command(OUTPUT ${output} COMMAND gzip -9nc ${source} > ${output}
+                     DEPENDS ${source} VERBATIM)
+endfunction()
+set(OSKEVA_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/packaging/oskeva.6.gz)
+oskeva_gzip(${CMAKE_CURRENT_SOURCE_DIR}/packaging/oskeva.6 ${OSKEVA_MAN_PAGE})
+install(FILES ${OSKEVA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT program)
+
+# Each package carries its own copyright and changelog, as every Debian package does.
+set(OSKEVA_DOCS ${OSKEVA_MAN_PAGE})
+foreach(package oskeva libsprites-dev)
+  set(PACKAGE_NAME ${package})
+  set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/${package}/changelog)
+  configure_file(packaging/changelog.in ${changelog} @ONLY)
+  oskeva_gzip(${changelog} ${changelog}.gz)
+  list(APPEND OSKEVA_DOCS ${changelog}.gz)
+  if(package STREQUAL oskeva)
+    set(component program)
+  else()
+    set(component dev)
+  endif()
+  install(FILES ${changelog}.gz packaging/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
+add_custom_target(oskeva_docs ALL DEPENDS ${OSKEVA_DOCS})
 
 install(TARGETS sprites EXPORT SpritesTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-        PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sprites)
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev
+        PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sprites COMPONENT dev)
 set(SPRITES_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sprites)
-install(EXPORT SpritesTargets NAMESPACE Sprites:: DESTINATION ${SPRITES_CMAKE_DIR})
+install(EXPORT SpritesTargets NAMESPACE Sprites:: DESTINATION ${SPRITES_CMAKE_DIR}
+        COMPONENT dev)
 configure_package_config_file(cmake/SpritesConfig.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/SpritesConfig.cmake
                               INSTALL_DESTINATION ${SPRITES_CMAKE_DIR})
@@ -20,4 +58,4 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/SpritesConfigVersio
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/SpritesConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/SpritesConfigVersion.cmake
-        DESTINATION ${SPRITES_CMAKE_DIR})
+        DESTINATION ${SPRITES_CMAKE_DIR} COMPONENT dev)

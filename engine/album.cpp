@@ -45,8 +45,7 @@ void TAlbum::Paint(const TRect& rect) {
 }
 
 TPool* TAlbum::NewPool(int32_t count) {
-    auto& pool = Pools.emplace_back(std::make_unique<TPool>(count));
-    pool->Album = this;
+    auto& pool = Pools.emplace_back(std::make_unique<TPool>(TPool::TAlbumKey{}, *this, count));
     pool->Trail = 0;
     return pool.get();
 }

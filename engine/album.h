@@ -48,7 +48,8 @@ class TAlbum {
                       TColor outlineColor, TColor backColor);
 
     // ---- pools
-    // A new pool with slots 0..Count, owned by the album.
+    // A new pool with slots 0..Count (Count taken into -1..MaxPoolCount), owned by the album;
+    // the pointer stays valid as long as the album.
     TPool* NewPool(int32_t count);
 
     TCanvas* Screen; // not owned

@@ -60,18 +60,19 @@ bool Flag(const TSprite& s, int32_t bit) {
     return TestBit(bit, s.Flags);
 }
 
+} // namespace
+
 // Takes slot Index for Sprite, which is linked by its Depth as it stands.
-void PlaceSprite(TPool& pool, int32_t index, std::unique_ptr<TSprite> sprite) {
-    if (pool.GetSprite(index) != nullptr) pool.Kill(index);
+void TPool::Place(int32_t index, std::unique_ptr<TSprite> sprite) {
+    if (GetSprite(index) != nullptr) Kill(index);
     TSprite* placed = sprite.get();
-    pool.Slots[static_cast<size_t>(index)] = std::move(sprite);
-    pool.Link(placed);
+    Slots[static_cast<size_t>(index)] = std::move(sprite);
+    Link(placed);
     placed->Index = index;
 }
 
-} // namespace
-
-TPool::TPool(int32_t count) : Count(std::max(count, -1)) {
+TPool::TPool(TAlbumKey, TAlbum& album, int32_t count)
+    : Album(&album), Count(std::clamp(count, -1, MaxPoolCount)) {
     // Computed wide: Count + 1 must not overflow for the largest Count.
     Slots.resize(static_cast<size_t>(static_cast<int64_t>(Count) + 1));
 }
@@ -156,7 +157,7 @@ bool TPool::NewSprite(int32_t index, int32_t kind) {
     if (sprite == nullptr) return false;
     sprite->Limits = Album->GetRect();
     sprite->Span = sprite->Limits;
-    PlaceSprite(*this, index, std::move(sprite));
+    Place(index, std::move(sprite));
     return true;
 }
 
@@ -191,7 +192,7 @@ void TPool::CopySprite(int32_t index, const TSprite& sprite) {
     const int32_t depth = copy->Depth;
     copy->Depth = 0;
     TSprite* placed = copy.get();
-    PlaceSprite(*this, index, std::move(copy));
+    Place(index, std::move(copy));
     placed->Depth = depth;
 }
 

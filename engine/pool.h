@@ -20,11 +20,21 @@ struct TTrailPoint {
     int32_t Y = 0;
 };
 
+// The most slots a pool holds beyond slot 0: a larger Count counts as this one, so that a
+// pool never asks for more memory than a scene can use (8 MB of slots).
+inline constexpr int32_t MaxPoolCount = 1 << 20;
+
 class TPool {
   public:
-    // Slots 0..Count; a Count below -1 counts as -1, a pool without slots. Made by
-    // TAlbum::NewPool.
-    explicit TPool(int32_t count);
+    // Only the album makes pools (TAlbum::NewPool): a pool always has an album to find its
+    // toons and buffers in.
+    class TAlbumKey {
+        friend class TAlbum;
+        TAlbumKey() = default;
+    };
+    // Slots 0..Count; a Count below -1 counts as -1, a pool without slots, and one above
+    // MaxPoolCount as MaxPoolCount.
+    TPool(TAlbumKey, TAlbum& album, int32_t count);
     // Restores the background under every sprite that has a toon, then frees them.
     ~TPool();
     TPool(const TPool&) = delete;
@@ -33,8 +43,6 @@ class TPool {
     // ---- slots and draw list
     TSprite* GetSprite(int32_t index) const;
     int32_t CountSprites() const;
-    void Link(TSprite* sprite);
-    void Unlink(TSprite* sprite);
     bool Load(int32_t index, const std::string& toonName);
     bool NewSprite(int32_t index, int32_t kind);
     void EraseSprite(int32_t index);
@@ -96,6 +104,11 @@ class TPool {
     int32_t State = 0; // the owner's; the engine never reads it
 
   private:
+    // The draw list changes only here, for a sprite that is in one of this pool's slots:
+    // linking one twice would make the list a loop.
+    void Link(TSprite* sprite);
+    void Unlink(TSprite* sprite);
+    void Place(int32_t index, std::unique_ptr<TSprite> sprite);
     TRect SpriteRect(const TSprite& s) const;
     void Restore(const TRect& r);
     // The two halves of Restore, which the frame cycle uses apart: a plain copy of R from

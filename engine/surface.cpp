@@ -1,5 +1,7 @@
 #include "surface.h"
 
+#include "line_walk.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -287,6 +289,9 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     height = std::max(0, height);
     if (width == Width() && height == Height()) return;
     QImage resized(width, height, QImage::Format_RGB32);
+    // A size Qt cannot allocate gives a null image: the bitmap becomes empty, as one
+    // constructed with that size is.
+    if (resized.isNull()) width = height = 0;
     resized.fill(BlackPixel);
     const int32_t w = std::min(width, Width());
     // An image without columns has no scan lines to copy (its line pointers are null).
@@ -516,35 +521,42 @@ void TCanvas::MoveTo(int32_t x, int32_t y) {
     PenY = y;
 }
 
-void TCanvas::PlotPen(int32_t x, int32_t y) {
-    const int32_t w = std::max(1, Pen.Width);
+// The pen's square, worked in 64 bits: a point near the end of the integer range with a pen
+// as wide as the range must not overflow. True when the square covered the whole bitmap.
+bool TCanvas::PlotPen(int64_t x, int64_t y) {
+    const int64_t w = std::max(1, Pen.Width), half = w / 2;
+    const TRect square =
+        Rect(Clamp32(x - half), Clamp32(y - half), Clamp32(x - half + w), Clamp32(y - half + w));
     const TBrush saved = Brush;
     Brush = TBrush{Pen.Color, bsSolid};
-    FillRect(Bounds(x - w / 2, y - w / 2, w, w));
+    FillRect(square);
     Brush = saved;
+    TRect covered;
+    IntersectRect(covered, square, Owner.GetRect());
+    return covered == Owner.GetRect();
 }
 
-// Bresenham from the pen position, leaving out the end point.
+// Bresenham from the pen position, leaving out the end point. Only the stretch of the line
+// whose pen squares can reach the bitmap is walked, so a line across the whole integer range
+// costs what its visible part costs.
 void TCanvas::LineTo(int32_t x, int32_t y) {
-    int64_t cx = PenX, cy = PenY;
-    const int64_t dx = std::abs(int64_t(x) - cx), dy = -std::abs(int64_t(y) - cy);
-    const int64_t sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
-    int64_t err = dx + dy;
-    while (cx != x || cy != y) {
-        if (cx >= -Pen.Width && cy >= -Pen.Width && cx < Owner.Width() + Pen.Width &&
-            cy < Owner.Height() + Pen.Width)
-            PlotPen(int32_t(cx), int32_t(cy));
-        const int64_t e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            cx += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            cy += sy;
-        }
+    const TLineWalk line(PenX, PenY, x, y);
+    const TStepRange visible = line.StepsWithin(PenBand(Owner.Width()), PenBand(Owner.Height()));
+    TLineWalk::TCursor at = line.At(visible.First);
+    for (int64_t n = visible.First; n < visible.Last; ++n) {
+        // Every later square is the same colour: once one covers everything, the rest change
+        // nothing.
+        if (PlotPen(at.X, at.Y)) break;
+        line.Advance(at);
     }
     MoveTo(x, y);
+}
+
+// The coordinates along one axis whose pen square can touch a bitmap of Size pixels, and
+// that lie within the pen's width of it (a negative width narrows that band).
+TBand TCanvas::PenBand(int32_t size) const {
+    const int64_t pen = Pen.Width, w = std::max<int64_t>(1, pen), half = w / 2;
+    return TBand{std::max(-pen, half - w + 1), std::min(size + pen, size + half)};
 }
 
 } // namespace Sprites

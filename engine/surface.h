@@ -115,6 +115,12 @@ class TDamage {
 
 class TBitmap;
 
+// A range of coordinates, First included, Last left out.
+struct TBand {
+    int64_t First = 0;
+    int64_t Last = 0;
+};
+
 // Draws into the bitmap that owns it. Every copy clips to both bitmaps: pixels outside the
 // destination are dropped, pixels outside the source leave the destination as it was.
 class TCanvas {
@@ -147,7 +153,8 @@ class TCanvas {
   private:
     void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
     void Changed(const TRect& r);
-    void PlotPen(int32_t x, int32_t y);
+    bool PlotPen(int64_t x, int64_t y);
+    TBand PenBand(int32_t size) const;
     void FillSpan(int64_t y, int64_t first, int64_t last, TColor colour);
 
     TBitmap& Owner;
@@ -170,7 +177,8 @@ class TBitmap {
     int32_t Width() const { return CachedWidth; }
     int32_t Height() const { return CachedHeight; }
     TRect GetRect() const { return Rect(0, 0, Width(), Height()); }
-    // New pixels are black; pixels inside both the old and the new size are kept.
+    // New pixels are black; pixels inside both the old and the new size are kept. A size
+    // that cannot be allocated leaves the bitmap empty (0 x 0), as the constructor does.
     void SetSize(int32_t width, int32_t height);
     bool Monochrome() const { return IsMonochrome; }
     // Turning a colour bitmap monochrome keeps white and turns every other pixel black.

@@ -5,7 +5,9 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
-          fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache)
+          fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache
+          # the Debian packages and the files the desktop reads: built, checked, validated
+          dpkg-dev lintian appstream desktop-file-utils libxml2-utils man-db groff-base)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

@@ -95,4 +95,11 @@ void ApplyCountdownOption(TForm1& form, const TShowOptions& options) {
     if (options.Countdown) form.CountdownShow.Start(options.CountdownTime);
 }
 
+void AddCountdownControls(TForm1& form) {
+    TCountdownShow& countdown = form.CountdownShow;
+    form.Actions.AddToggle(
+        TMenuSection::Extras, "Countdown to midnight", Qt::Key_C,
+        [&countdown] { return countdown.IsOn(); }, [&countdown] { countdown.Toggle(); });
+}
+
 } // namespace Uoskeva

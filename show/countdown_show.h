@@ -59,5 +59,7 @@ class TCountdownShow {
 
 // --countdown [HH:MM[:SS]] of the command line.
 void ApplyCountdownOption(TForm1& form, const TShowOptions& options);
+// Key C and the context menu's checked entry.
+void AddCountdownControls(TForm1& form);
 
 } // namespace Uoskeva

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "show_actions.h"
 #include "sky.h"
 
 #include <QFont>
@@ -40,7 +41,9 @@ TForm1::TForm1() {
     LayOutPanels();
     FormCreate();
     ConnectHandlers();
+    SetUpKeysAndMenu();
     PaintBox1.installEventFilter(&ClickLauncher);
+    AddCountdownControls(*this);
     CentreOnScreen();
 }
 
@@ -95,6 +98,16 @@ void TForm1::ConnectHandlers() {
     connect(&Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(&CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+}
+
+void TForm1::SetUpKeysAndMenu() {
+    AddShowControls(*this);
+    Actions.OpenMenuOnRightClick(PaintBox1);
+    // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
+    // stray Space or Return would end the show. A click gives it back to the scene; Tab
+    // still walks only the bar.
+    PaintBox1.setFocusPolicy(Qt::ClickFocus);
+    PaintBox1.setFocus();
 }
 
 void TForm1::LayOutPanels() {

@@ -6,6 +6,7 @@
 
 #include "click_launch.h"
 #include "countdown_show.h"
+#include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
 #include "timer.h"
@@ -80,6 +81,8 @@ class TForm1 : public QWidget {
     TPaintBox PaintBox1{605, 386, &Panel2};
     TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
     TTimer Timer2;
+    // The keys and the scene's context menu; every addition to the show registers there.
+    TShowActions Actions{*this};
 
     // ---- the show's state
     TPictures Pictures;
@@ -109,6 +112,7 @@ class TForm1 : public QWidget {
   private:
     void SetUpControls();
     void ConnectHandlers();
+    void SetUpKeysAndMenu();
     void LayOutPanels();
     void CentreScene();
     void CentreOnScreen();

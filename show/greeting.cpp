@@ -3,6 +3,7 @@
 // out of the scene. The pool's State is the phase of the run.
 
 #include "form.h"
+#include "greeting_states.h"
 
 #include "tables.h"
 
@@ -15,11 +16,7 @@ namespace {
 
 using Sprites::TPool;
 
-constexpr int32_t Idle = 0;
-constexpr int32_t StartRequested = 1;
-constexpr int32_t GlidingIn = 2;
-constexpr int32_t Standing = 3;
-constexpr int32_t FallingApart = 4;
+using namespace GreetingState;
 
 constexpr int32_t LetterCount = 14;
 constexpr int32_t LetterSpacingTicks = 80;

@@ -5,14 +5,19 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Uoskeva {
 
-// The menu's sections, in the order the menu shows them, separated by lines.
-enum class TMenuSection { Show, View, Extras };
+// The menu's sections, in the order the menu shows them, separated by lines. Quit stays last,
+// whatever the others gain.
+enum class TMenuSection { Show, View, Extras, Quit };
 
 class TShowActions {
   public:
@@ -30,6 +35,23 @@ class TShowActions {
     // Makes the keys work on another window too (the full-screen view).
     void AttachTo(QWidget& window);
     QMenu& ContextMenu();
+    // A right click (or the keyboard's menu key) on `widget` opens the context menu there.
+    void OpenMenuOnRightClick(QWidget& widget);
+
+  private:
+    struct TToggle {
+        QAction* Action;
+        std::function<bool()> IsOn;
+    };
+
+    QAction& Make(TMenuSection section, const QString& text, const QKeySequence& key);
+    void RebuildMenu();
+    void RefreshChecks();
+
+    std::unique_ptr<QMenu> Menu;
+    std::array<std::vector<std::unique_ptr<QAction>>, 4> Sections;
+    std::vector<TToggle> Toggles;
+    std::vector<QPointer<QWidget>> KeyWindows;
 };
 
 } // namespace Uoskeva

@@ -1,5 +1,8 @@
 #include "form.h"
+#include "greeting_states.h"
 #include "rocket_states.h"
+#include "start_angle.h"
+#include "tower_states.h"
 
 #include "tables.h"
 
@@ -20,10 +23,14 @@ constexpr int32_t TimeUnitMs = 80;
 
 // The fountains' start angle comes from a generator of its own: drawing it from the shared
 // stream would shift every later draw of the show.
-int32_t RandomStartAngle() {
+std::mt19937& StartAngleGenerator() {
     static std::mt19937 generator(
         static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<int32_t>(0, 359)(generator);
+    return generator;
+}
+
+int32_t RandomStartAngle() {
+    return std::uniform_int_distribution<int32_t>(0, 359)(StartAngleGenerator());
 }
 
 // A cursor outside 1..8 names no pool rather than reading past the table.
@@ -37,8 +44,16 @@ bool IsIdle(const TPool* pool) {
 }
 
 // A pool that was never created counts as resting.
-int32_t StateOf(const TPool* pool) {
-    return pool != nullptr ? pool->State : Idle;
+int32_t StateOf(const TPool* pool, int32_t resting) {
+    return pool != nullptr ? pool->State : resting;
+}
+
+int32_t TowerStateOf(const TForm1& form) {
+    return StateOf(form.TowerPool, TowerState::Standing);
+}
+
+int32_t GreetingStateOf(const TForm1& form) {
+    return StateOf(form.LetterPool, GreetingState::Idle);
 }
 
 float SceneHeight(const TForm1& form) {
@@ -47,7 +62,7 @@ float SceneHeight(const TForm1& form) {
 
 int32_t LaunchAttempts(const TForm1& form, int32_t a) {
     // While the tower flies, one piece at a time is enough on the scene.
-    if (StateOf(form.TowerPool) != Idle) return 1;
+    if (TowerStateOf(form) != TowerState::Standing) return 1;
     return a < form.UpDown2.value() - 2 ? a : 1;
 }
 
@@ -125,13 +140,18 @@ void LaunchAttempt(TForm1& form, int32_t a) {
 
 // In units of 80 ms.
 int32_t NextInterval(const TForm1& form, int32_t a) {
-    if (StateOf(form.TowerPool) > 0 || StateOf(form.LetterPool) > 0) return 50;
+    if (TowerStateOf(form) > TowerState::Standing || GreetingStateOf(form) > GreetingState::Idle)
+        return 50;
     if (form.TraceOn) return 10;
     if (a > 16) return RandomInt(40, 60); // a pause now and then
     return a;
 }
 
 } // namespace
+
+void SeedStartAngles(uint32_t seed) {
+    StartAngleGenerator().seed(seed);
+}
 
 // The launcher: starts rockets and fountains in idle rocket pools, picks its next interval.
 void TForm1::Timer2Timer() {

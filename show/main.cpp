@@ -1,16 +1,54 @@
 #include "form.h"
+#include "options.h"
+#include "options_apply.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+// Before the application object exists, so --help, --version and a bad value need no
+// display; the arguments are decoded as the application would decode them.
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Report(const Uoskeva::TOptionsExit& exit) {
+    std::FILE* stream = exit.ExitCode == 0 ? stdout : stderr;
+    std::fputs(exit.Text.c_str(), stream);
+    if (!exit.Text.empty() && exit.Text.back() != '\n') std::fputc('\n', stream);
+    return exit.ExitCode;
+}
+
+// A window that another program owns exists only on X11; Wayland has no such thing.
+void ChoosePlatform(const Uoskeva::TShowOptions& options) {
+    if (options.Root || options.WindowId) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const auto parsed = Uoskeva::ParseOptions(ArgumentsOf(argc, argv));
+    if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
+    const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
+    ChoosePlatform(options);
+
     // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
     // blurred by a fractional factor.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
+    Uoskeva::ApplyOptions(Form1, options);
+    // The screen saver (--root, --window-id) takes the scene into the foreign window here
+    // instead of showing the form.
     Form1.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 // twinkle in narrow bands along the tower's outline. Each pool's State is its phase.
 
 #include "form.h"
+#include "tower_states.h"
 
 #include "tables.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 using Sprites::TPool;
 
-// Phases of the tower's flight.
-constexpr int32_t Standing = 0;
-constexpr int32_t Climbing = 1;
-constexpr int32_t Turning = 2;
-constexpr int32_t Sinking = 3;
-constexpr int32_t Braking = 4;
+using namespace TowerState;
 
 constexpr int32_t Tower = 0; // slot of the tower; the flames follow it
 constexpr int32_t FlameCount = 4;
@@ -138,7 +134,7 @@ void TForm1::TowerStep() {
 }
 
 void TForm1::StarStep() {
-    if (!StarPool || StarPool->State == 0) return;
+    if (!StarPool || StarPool->State == StarState::Hidden) return;
     for (int32_t j = 1; j <= StarPool->Count; ++j)
         Twinkle(*StarPool, j, SceneCenterX, TowerY);
     StarPool->Animate();
@@ -154,7 +150,8 @@ void TForm1::StartSurprise() {
 }
 
 void TForm1::CheckBox2Click() {
-    if (StarPool) StarPool->State = CheckBox2.isChecked() ? 1 : 0;
+    if (StarPool)
+        StarPool->State = CheckBox2.isChecked() ? StarState::Twinkling : StarState::Hidden;
 }
 
 void TForm1::SetUpTower() {
@@ -175,7 +172,7 @@ void TForm1::SetUpTower() {
 
 void TForm1::SetUpStars() {
     StarPool = Album->NewPool(StarCount);
-    StarPool->State = 1;
+    StarPool->State = StarState::Twinkling;
     for (int32_t j = 1; j <= StarCount; ++j)
         StarPool->Load(j, "Star1");
 }

@@ -1,0 +1,47 @@
+# Two Debian packages from one build (cpack in the build tree): "oskeva", the show for users,
+# and "libsprites-dev", the engine for developers. The components come from cmake/install.cmake.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME oskeva)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Oskeva maintainers")
+set(CPACK_PACKAGE_CONTACT
+    "Oskeva maintainers <maintainers@users.noreply.c-seed-84a3cddc.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_COMPONENTS_ALL program dev)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+
+# Library dependencies are read off the binary by dpkg-shlibdeps; the font that Qt finds at
+# run time through fontconfig (Liberation Sans answers for Arial) is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME oskeva)
+# "games" would ask for the binary in /usr/games, off the PATH of a user install; the show
+# sits with the screen savers and desktop toys instead.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
+    "New Year fireworks show over a city at night
+Rockets rise from a night city and burst into clouds of sparks that drift,
+fade and die; fountains spray before they burst; a greeting flies in letter
+by letter and falls apart; the lit tower lifts off on four flames and lands
+back in its place.
+.
+A bar of controls steers the show. It also runs full screen and as a screen
+saver for xscreensaver and the desktops that read screen-saver entries.")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsprites-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev")
+set(CPACK_DEBIAN_DEV_DESCRIPTION
+    "sprite engine for pixel-art animations with Qt 6 (development files)
+A small C++20 engine that moves and draws numbered pools of animated sprites
+over a background, with masks, simple physics and dirty-rectangle updates.
+.
+This package holds the static library, its headers and a CMake package:
+find_package(Sprites) and link Sprites::sprites.")
+
+include(CPack)

@@ -1,0 +1,44 @@
+#include "show_actions.h"
+
+#include "form.h"
+
+namespace Uoskeva {
+
+namespace {
+
+using enum TMenuSection;
+
+void AddButtons(TForm1& form) {
+    TShowActions& actions = form.Actions;
+    actions.Add(Show, "Voeux", Qt::Key_V, [&form] { form.Button3.click(); });
+    actions.Add(Show, "Surprise", Qt::Key_S, [&form] { form.Button4.click(); });
+    actions.AddToggle(
+        Show, "Flashes", Qt::Key_F, [&form] { return form.CheckBox2.isChecked(); },
+        [&form] { form.CheckBox2.click(); });
+    actions.AddToggle(
+        Show, "Trace", Qt::Key_T, [&form] { return form.CheckBox1.isChecked(); },
+        [&form] { form.CheckBox1.click(); });
+    actions.Add(Show, "Effacer traces", Qt::Key_E, [&form] { form.Button2.click(); });
+}
+
+// The spinners keep their own limits: a step past the end changes nothing.
+void AddSpinners(TForm1& form) {
+    TShowActions& actions = form.Actions;
+    QAction& faster = actions.Add(Show, "Faster", Qt::Key_Plus, [&form] { form.UpDown1.stepUp(); });
+    // Where "+" needs Shift, the key that carries it works unshifted too.
+    faster.setShortcuts({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal)});
+    actions.Add(Show, "Slower", Qt::Key_Minus, [&form] { form.UpDown1.stepDown(); });
+    actions.Add(Show, "More rockets", Qt::Key_BracketRight, [&form] { form.UpDown2.stepUp(); });
+    actions.Add(Show, "Fewer rockets", Qt::Key_BracketLeft, [&form] { form.UpDown2.stepDown(); });
+}
+
+} // namespace
+
+void AddShowControls(TForm1& form) {
+    AddButtons(form);
+    AddSpinners(form);
+    form.Actions.Add(Quit, "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
+                     [&form] { form.Button1.click(); });
+}
+
+} // namespace Uoskeva

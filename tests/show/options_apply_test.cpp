@@ -1,0 +1,82 @@
+// The command line's settings on a real window: the bar shows what the show does, and a
+// seed makes the rocket pools the same from one start to the next.
+
+#include "form.h"
+#include "options_apply.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Uoskeva::ApplyOptions;
+using Uoskeva::TForm1;
+using Uoskeva::TShowOptions;
+
+TEST(OptionsApply, DefaultsChangeNothing) {
+    TForm1 form;
+    ApplyOptions(form, TShowOptions{});
+    EXPECT_EQ(form.UpDown1.value(), 6);
+    EXPECT_EQ(form.UpDown2.value(), 6);
+    EXPECT_FALSE(form.CheckBox1.isChecked());
+    EXPECT_FALSE(form.TraceOn);
+    EXPECT_TRUE(form.CheckBox2.isChecked());
+    EXPECT_EQ(form.StarPool->State, 1);
+}
+
+// The options go through the controls, so their handlers run as for a click.
+TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
+    TForm1 form;
+    TShowOptions options;
+    options.Speed = 0;
+    options.Rockets = 8;
+    options.Trace = true;
+    options.Flashes = false;
+    ApplyOptions(form, options);
+    EXPECT_EQ(form.UpDown1.value(), 0);
+    EXPECT_EQ(form.UpDown2.value(), 8);
+    EXPECT_TRUE(form.CheckBox1.isChecked());
+    EXPECT_TRUE(form.TraceOn);
+    EXPECT_FALSE(form.CheckBox2.isChecked());
+    EXPECT_EQ(form.StarPool->State, 0);
+
+    const uint64_t before = form.StepsRun;
+    form.Timer1Timer();
+    EXPECT_EQ(form.StepsRun, before) << "speed 0 runs no step";
+}
+
+TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
+    TForm1 form;
+    ApplyOptions(form, TShowOptions{});
+    EXPECT_FALSE(form.CountdownShow.IsOn());
+    TShowOptions options;
+    options.Countdown = true;
+    options.CountdownTime = QTime(23, 59, 30);
+    ApplyOptions(form, options);
+    EXPECT_TRUE(form.CountdownShow.IsOn());
+    EXPECT_EQ(form.CountdownShow.Target().time(), QTime(23, 59, 30));
+}
+
+std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
+    std::vector<int32_t> sizes;
+    for (size_t k = 1; k < form.RocketPools.size(); ++k)
+        sizes.push_back(form.RocketPools[k]->Count);
+    return sizes;
+}
+
+TEST(OptionsApply, OneSeedBuildsTheSameRocketPools) {
+    TShowOptions options;
+    options.Seed = 2027;
+    std::vector<std::vector<int32_t>> runs;
+    for (const uint32_t seed : {2027u, 2027u, 1u}) {
+        options.Seed = seed;
+        Uoskeva::SeedBeforeWindow(options);
+        const TForm1 form;
+        runs.push_back(RocketPoolSizes(form));
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_NE(runs[0], runs[2]);
+}
+
+} // namespace

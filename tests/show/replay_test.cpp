@@ -1,0 +1,204 @@
+// The guard of every pixel: the whole show replayed from a fixed random stream, its timers
+// driven by hand on a virtual clock, every control pressed on a schedule, and what the user
+// sees hashed after every event. The references were recorded from the show as it was
+// before its present path and copy loops were rebuilt; such work must keep them.
+
+#include "form.h"
+#include "start_angle.h"
+
+#include "tables.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Uoskeva::TForm1;
+
+// FNV-1a over whole pixels rather than bytes: a quarter of the multiplications, and a
+// change of any colour bit still changes the hash. The alpha byte is left out: it never
+// reaches the screen.
+class THash {
+  public:
+    void Add(uint64_t word) {
+        Value ^= word;
+        Value *= 0x100000001b3ULL;
+    }
+    void Add(const QImage& image) {
+        Add(static_cast<uint64_t>(image.width()) << 32 | static_cast<uint32_t>(image.height()));
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                Add(row[x] & 0x00ffffffU);
+        }
+    }
+    uint64_t Value = 0xcbf29ce484222325ULL;
+};
+
+// Counts the paint events the scene receives, so the replay knows the first one happened.
+class TPaintCounter : public QObject {
+  public:
+    explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int Count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Count;
+        return false;
+    }
+};
+
+// The repaints a real event loop would run next: Invalidate and the damage of a tick post
+// their update requests, and delivering them paints the scene (the whole album first after
+// an Invalidate). Only posted events: the form's own timers must never fire in a replay.
+void DeliverPaints() {
+    QCoreApplication::sendPostedEvents();
+}
+
+constexpr int32_t Timer1PeriodMs = 16; // one event per display frame
+constexpr int32_t ReplayEvents = 3000; // 48 s of show at the default speed
+
+// What the user does, and when (in Timer1 events).
+struct TPress {
+    int32_t AtEvent;
+    const char* What;
+    std::function<void(TForm1&)> Act;
+    bool RestartsLauncher = false; // switches Timer2 off and on, which restarts its wait
+};
+
+std::vector<TPress> Schedule() {
+    return {
+        {150, "Voeux", [](TForm1& f) { f.Button3.click(); }},
+        {420, "Flashes off", [](TForm1& f) { f.CheckBox2.click(); }},
+        {600, "Trace on", [](TForm1& f) { f.CheckBox1.click(); }},
+        {780, "speed 11", [](TForm1& f) { f.UpDown1.setValue(11); }},
+        {900, "Effacer traces", [](TForm1& f) { f.Button2.click(); }, true},
+        {1000, "Surprise", [](TForm1& f) { f.Button4.click(); }},
+        {1150, "rockets 3", [](TForm1& f) { f.UpDown2.setValue(3); }},
+        {1300, "Flashes on", [](TForm1& f) { f.CheckBox2.click(); }},
+        {1500, "speed 0", [](TForm1& f) { f.UpDown1.setValue(0); }},
+        {1540, "speed 16", [](TForm1& f) { f.UpDown1.setValue(16); }},
+        {1700, "rockets 8", [](TForm1& f) { f.UpDown2.setValue(8); }},
+        {1850, "Trace on", [](TForm1& f) { f.CheckBox1.click(); }},
+        {2100, "Trace off", [](TForm1& f) { f.CheckBox1.click(); }},
+        {2200, "Voeux", [](TForm1& f) { f.Button3.click(); }},
+        {2350, "speed 6", [](TForm1& f) { f.UpDown1.setValue(6); }},
+        {2400, "Surprise", [](TForm1& f) { f.Button4.click(); }},
+        {2650, "Trace on", [](TForm1& f) { f.CheckBox1.click(); }},
+        {2800, "Effacer traces", [](TForm1& f) { f.Button2.click(); }, true},
+    };
+}
+
+// The replay's clock: Timer1 every display frame while enabled, Timer2 whenever its own
+// interval, restarted by each of its events, has run out.
+class TReplay {
+  public:
+    explicit TReplay(TForm1& form) : Form(form), Timer2Due(form.Timer2.Interval()) {}
+
+    // One display frame; returns after the repaints it caused.
+    void Frame(THash& hash) {
+        NowMs += Timer1PeriodMs;
+        if (Form.Timer2.Enabled() && Form.Timer2.Interval() > 0 && NowMs >= Timer2Due) {
+            Form.Timer2Timer();
+            Timer2Due = NowMs + Form.Timer2.Interval();
+            Observe(hash);
+        }
+        if (Form.Timer1.Enabled()) {
+            Form.Timer1Timer();
+            Observe(hash);
+        }
+    }
+    // A control pressed between two frames.
+    void Press(const TPress& press, THash& hash) {
+        press.Act(Form);
+        if (press.RestartsLauncher) Timer2Due = NowMs + Form.Timer2.Interval();
+        Observe(hash);
+    }
+
+  private:
+    void Observe(THash& hash) {
+        DeliverPaints();
+        hash.Add(Form.PaintBox1.FrontBuffer().Image());
+        hash.Add(Form.Album->Work->Image());
+    }
+
+    TForm1& Form;
+    int64_t NowMs = 0;
+    int64_t Timer2Due;
+};
+
+struct TCheckpoint {
+    int32_t AfterEvent;
+    uint64_t Expected;
+};
+
+// Recorded from the show before the present path and the copy loops were rebuilt. Whatever
+// changes a reference must say why in its commit.
+constexpr std::array<TCheckpoint, 4> Checkpoints{{
+    {500, 0xea291a112eda6657ULL},
+    {1200, 0x0497298a03852b8bULL},
+    {2000, 0xa41308c8506e97cdULL},
+    {ReplayEvents, 0x090129a6f1d5e9e6ULL},
+}};
+
+constexpr const char* WhatTheHashGuards =
+    "The replay hashes every pixel the show draws (the scene on screen and the album's Work) "
+    "after every event of a fixed replay. A different hash means some pixel changed. If your "
+    "change was meant to keep every pixel (a faster path, a new present path, a refactoring), "
+    "it is a mistake: find the first checkpoint that differs and compare the scene there with "
+    "main's. Only a change the show is meant to make (a fix of a visible fault, agreed with "
+    "the team) may record new references, and its commit says why. The hashes also depend on "
+    "Qt's text rendering and the Liberation fonts: on a machine with other versions, check "
+    "main first.";
+
+TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
+    Sprites::SeedStream(20251231);
+    Uoskeva::SeedStartAngles(20260101);
+    TForm1 form;
+    TPaintCounter paints(form.PaintBox1);
+    // The first paint (the whole album) needs the window system's events, which could also
+    // fire the timers: they rest while the window opens.
+    form.Timer1.SetEnabled(false);
+    form.Timer2.SetEnabled(false);
+    form.show();
+    for (int pass = 0; pass < 200 && paints.Count == 0; ++pass)
+        QCoreApplication::processEvents();
+    ASSERT_GT(paints.Count, 0) << "the scene was never painted";
+    int32_t wholeRepaints = 0;
+    form.PaintBox1.OnPaint = [&] {
+        ++wholeRepaints;
+        form.PaintBox1Paint();
+    };
+    form.Timer1.SetEnabled(true);
+    form.Timer2.SetEnabled(true);
+
+    TReplay replay(form);
+    THash hash;
+    const std::vector<TPress> schedule = Schedule();
+    auto nextPress = schedule.begin();
+    auto checkpoint = Checkpoints.begin();
+    for (int32_t event = 1; event <= ReplayEvents; ++event) {
+        for (; nextPress != schedule.end() && nextPress->AtEvent == event; ++nextPress)
+            replay.Press(*nextPress, hash);
+        replay.Frame(hash);
+        if (checkpoint != Checkpoints.end() && checkpoint->AfterEvent == event) {
+            EXPECT_EQ(hash.Value, checkpoint->Expected)
+                << "after event " << event << " (0x" << std::hex << hash.Value << ")\n"
+                << WhatTheHashGuards;
+            ++checkpoint;
+        }
+    }
+    // Two surprises (take-off and landing) and two "Effacer traces" each ask for one.
+    EXPECT_EQ(wholeRepaints, 6)
+        << "the whole scene was not repainted after each Invalidate; if the present path now "
+           "delivers its repaints another way, DeliverPaints must follow it";
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Looks inside the two packages that package_build.sh made: their control fields, their
+# files, and whether they work once unpacked into a scratch root: the program answers
+# --version and refuses a bad option, and the example builds and runs against the engine's
+# package alone.
+#   package_test.sh SOURCE_DIR PACKAGE_DIR VERSION "CXX_FLAGS"
+set -euo pipefail
+source_dir=$1 package_dir=$2 version=$3 flags=${4:-}
+program_deb=$package_dir/oskeva_${version}_amd64.deb
+dev_deb=$package_dir/libsprites-dev_${version}_amd64.deb
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+for deb in "$program_deb" "$dev_deb"; do test -f "$deb" || fail "no package $deb"; done
+
+# ---- control fields
+field() { dpkg-deb -f "$1" "$2"; }
+expect_field() { # DEB FIELD PATTERN
+    local value; value=$(field "$1" "$2")
+    [[ $value =~ $3 ]] || fail "$(basename "$1"): $2 is \"$value\", expected /$3/"
+}
+for deb in "$program_deb" "$dev_deb"; do
+    expect_field "$deb" Version "^${version//./\\.}$"
+    expect_field "$deb" Architecture '^amd64$'
+    expect_field "$deb" Maintainer '^[^<]+ <[^@>]+@[^>]+>$'
+    expect_field "$deb" Priority '^optional$'
+    # A synopsis line and an extended description below it.
+    [ "$(field "$deb" Description | wc -l)" -ge 3 ] || fail "$(basename "$deb"): no extended description"
+done
+expect_field "$program_deb" Package '^oskeva$'
+expect_field "$program_deb" Section '^x11$'
+# dpkg-shlibdeps found the Qt libraries; the font is named by hand.
+expect_field "$program_deb" Depends 'libqt6widgets6 \(>= [0-9.]+\)'
+expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
+expect_field "$program_deb" Depends 'fonts-liberation'
+expect_field "$dev_deb" Package '^libsprites-dev$'
+expect_field "$dev_deb" Section '^libdevel$'
+expect_field "$dev_deb" Depends 'qt6-base-dev'
+
+# ---- files: each where it belongs, nothing in both packages, nothing of one in the other
+dpkg-deb -c "$program_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/program.list"
+dpkg-deb -c "$dev_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/dev.list"
+expect_files() { # LIST PATH...
+    local list=$1; shift
+    for path in "$@"; do grep -qx "$path" "$list" || fail "$(basename "$list" .list) lacks $path"; done
+}
+expect_files "$scratch/program.list" /usr/bin/oskeva /usr/share/applications/oskeva.desktop \
+    /usr/share/icons/hicolor/64x64/apps/oskeva.png /usr/share/man/man6/oskeva.6.gz \
+    /usr/share/metainfo/org.oskeva.Oskeva.metainfo.xml \
+    /usr/share/xscreensaver/config/oskeva.xml \
+    /usr/share/applications/screensavers/oskeva.desktop \
+    /usr/share/doc/oskeva/copyright /usr/share/doc/oskeva/changelog.gz
+expect_files "$scratch/dev.list" /usr/lib/libsprites.a /usr/include/sprites/sprites.h \
+    /usr/lib/cmake/Sprites/SpritesConfig.cmake /usr/lib/cmake/Sprites/SpritesTargets.cmake \
+    /usr/share/doc/libsprites-dev/copyright /usr/share/doc/libsprites-dev/changelog.gz
+! grep -E '^/usr/(include|lib)/' "$scratch/program.list" || fail "the program's package holds engine files"
+! grep -E '^/usr/(bin|share/(applications|man|metainfo|icons|xscreensaver))/' "$scratch/dev.list" ||
+    fail "the engine's package holds program files"
+shared=$(comm -12 <(grep -v '/$' "$scratch/program.list") <(grep -v '/$' "$scratch/dev.list"))
+[ -z "$shared" ] || fail "files in both packages: $shared"
+
+# ---- unpacked into a scratch root
+root=$scratch/root
+dpkg -x "$program_deb" "$root"
+dpkg -x "$dev_deb" "$root"
+got=$("$root/usr/bin/oskeva" --version) || fail "the unpacked oskeva --version failed"
+[ "$got" = "oskeva $version" ] || fail "oskeva --version says \"$got\""
+status=0
+"$root/usr/bin/oskeva" --speed 99 2>"$scratch/refusal" || status=$?
+[ "$status" -eq 2 ] || fail "the unpacked oskeva --speed 99 exited with $status, expected 2"
+grep -q -- "--speed" "$scratch/refusal" || fail "the refusal does not name --speed"
+
+cmake -S "$source_dir/examples/bouncing" -B "$scratch/build" -G Ninja \
+      -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_FIND_PACKAGE_NO_SYSTEM_PACKAGE_REGISTRY=ON \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >"$scratch/configure.log" ||
+    { cat "$scratch/configure.log"; fail "the example does not configure against the package"; }
+grep -q "$root/usr/lib/cmake/Sprites" "$scratch/build/CMakeCache.txt" ||
+    fail "the example found another Sprites package than the unpacked one"
+cmake --build "$scratch/build" >"$scratch/build.log" ||
+    { cat "$scratch/build.log"; fail "the example does not build against the package"; }
+QT_QPA_PLATFORM=offscreen timeout 30 "$scratch/build/bouncing" --frames 30 ||
+    fail "the example built against the package did not run"
+echo "PASS: both packages well formed; unpacked, oskeva answers and the example builds and runs"
