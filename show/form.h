@@ -4,6 +4,8 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "click_launch.h"
+#include "countdown_show.h"
 #include "fullscreen.h"
 #include "keys_menu.h"
 #include "paintbox.h"
@@ -107,6 +109,11 @@ class TForm1 : public QWidget {
     TShowSound Sound{PaintBox1.width(), PaintBox1.height()};
 
     TViewModes Views{*this, Panel2, PaintBox1};
+
+    // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
+    // fired by a click on the scene
+    TCountdownShow CountdownShow{*this};
+    TClickLauncher ClickLauncher{*this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -14,6 +14,7 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.Views.SetScaleMode(options.Scale);
     form.Sound.SetVolume(options.Volume);
     form.Sound.SetOn(options.Sound);
+    ApplyCountdownOption(form, options);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
 }
