@@ -93,7 +93,9 @@ TEST_P(CopyModes, CombineBitByBitWhenStretching) {
 // A copy within one bitmap whose rectangles overlap reads every source pixel before it is
 // overwritten, in each of the four directions.
 TEST(Copies, OverlappingCopyWithinOneBitmapMovesTheOriginalPixels) {
-    const auto colourAt = [](int32_t x, int32_t y) { return RGB(uint8_t(20 * x + 1), uint8_t(20 * y + 1), 9); };
+    const auto colourAt = [](int32_t x, int32_t y) {
+        return RGB(uint8_t(20 * x + 1), uint8_t(20 * y + 1), 9);
+    };
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 1}}) {
         TBitmap b(8, 6);
         for (int32_t y = 0; y < 6; ++y)

@@ -4,8 +4,8 @@
 // into the shared random stream ahead of its cursor.
 
 #include "form.h"
-#include "test_support.h"
 #include "stream_control.h"
+#include "test_support.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -69,7 +69,6 @@ class LauncherTest : public testing::Test {
     std::unique_ptr<TForm1> Form;
 
   private:
-
 };
 
 void ExpectTwins(const TSprite& copy, const TSprite& rocket) {

@@ -209,10 +209,10 @@ TEST_F(TowerTest, StarsTwinkleWithinTheirBands) {
 // does, its vertical offset before its horizontal one; the stars draw in slot order.
 TEST_F(TowerTest, StarsJumpOneTimeInFourDrawingTheVerticalOffsetFirst) {
     using StreamControl::IntDraw;
-    const float stay = 0.75f;    // RandomFloat(0, 8) = 6: not above 6
-    const float jump = 0.7501f;  // just above
-    StreamControl::QueueDraws({stay, 0.0f, jump, IntDraw(-8, -8, 8), IntDraw(2, -2, 2), 0.0f, 0.0f, 0.0f, 0.0f,
-                0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+    const float stay = 0.75f;   // RandomFloat(0, 8) = 6: not above 6
+    const float jump = 0.7501f; // just above
+    StreamControl::QueueDraws({stay, 0.0f, jump, IntDraw(-8, -8, 8), IntDraw(2, -2, 2), 0.0f, 0.0f,
+                               0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
     const int32_t x1 = Stars().GetX(1), y1 = Stars().GetY(1);
     const int32_t start = Sprites::StreamCursor;
     Form->StarStep();
