@@ -44,4 +44,8 @@ over a background, with masks, simple physics and dirty-rectangle updates.
 This package holds the static library, its headers and a CMake package:
 find_package(Sprites) and link Sprites::sprites.")
 
+# Debian builds its programs with every relocation resolved at start and then made read-only;
+# the packaged program does the same.
+target_link_options(oskeva PRIVATE LINKER:-z,relro,-z,now)
+
 include(CPack)
