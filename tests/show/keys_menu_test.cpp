@@ -228,6 +228,20 @@ TEST(ShowMenu, RightClickOnTheSceneOpensTheMenu) {
     menu.close();
 }
 
+// In full screen the bar is hidden and the window with it: "Quitter" must still end the show,
+// not leave the full-screen view on its own.
+TEST(ShowKeys, QuitterEndsTheShowFromFullScreen) {
+    auto form = ActiveForm();
+    form->SetFullScreen(true);
+    QWidget* view = form->Views.FullScreenView();
+    ASSERT_NE(view, nullptr);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    PressKey(Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Views.FullScreen());
+}
+
 // The full-screen view is another window: keys registered before and after it was attached
 // work there.
 TEST(ShowKeys, AnAttachedWindowTakesTheKeysToo) {
