@@ -118,9 +118,23 @@ TEST(ShowMenu, ListsTheControlsInBarOrderEachWithItsKey) {
     TForm1 form;
     const QList<QAction*> entries = form.Actions.ContextMenu().actions();
     const std::vector<std::pair<QString, QString>> expected = {
-        {"Voeux", "V"},          {"Surprise", "S"}, {"Flashes", "F"}, {"Trace", "T"},
-        {"Effacer traces", "E"}, {"Faster", "+"},   {"Slower", "-"},  {"More rockets", "]"},
-        {"Fewer rockets", "["},  {"", ""}, // the line before leaving
+        {"Voeux", "V"},
+        {"Surprise", "S"},
+        {"Flashes", "F"},
+        {"Trace", "T"},
+        {"Effacer traces", "E"},
+        {"Faster", "+"},
+        {"Slower", "-"},
+        {"More rockets", "]"},
+        {"Fewer rockets", "["},
+        {"", ""}, // the view's section
+        {"Full screen", "F11"},
+        {"Back to the window", "Esc"},
+        {"Smooth fit (else whole pixels)", "W"},
+        {"Zoom in", "Ctrl+="},
+        {"Zoom out", "Ctrl+-"},
+        {"Actual size", "Ctrl+0"},
+        {"", ""}, // the line before leaving
         {"Quitter", "Ctrl+Q"},
     };
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected.size()));
