@@ -1,5 +1,6 @@
 #include "present_platform.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace Uoskeva {
