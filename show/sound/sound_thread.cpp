@@ -12,8 +12,9 @@ namespace {
 
 // A queue that nobody drains (a stalled device) must not grow without end.
 constexpr size_t MaxPending = 256;
-// Half a block: the output is topped up well before it runs dry.
-constexpr auto PollPeriod = std::chrono::microseconds(1'000'000 * BlockFrames / SampleRate / 2);
+// One block: with four queued the output is topped up long before it runs dry, and the
+// thread wakes 86 times a second, not more.
+constexpr auto PollPeriod = std::chrono::microseconds(1'000'000 * BlockFrames / SampleRate);
 
 } // namespace
 
