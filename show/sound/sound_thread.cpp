@@ -3,6 +3,8 @@
 #include "mixer.h"
 #include "pcm.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <chrono>
 
@@ -46,6 +48,7 @@ std::vector<TSoundCommand> TSoundThread::TakePending() {
 }
 
 void TSoundThread::Run(const std::stop_token& stop) {
+    pthread_setname_np(pthread_self(), "oskeva-sound"); // for top -H and the measurements
     const std::string failure = Output->Open();
     if (failure.empty()) {
         Play(stop);
