@@ -79,6 +79,10 @@ std::vector<TControlCase> ControlCases() {
          Qt::Key_BracketLeft,
          {},
          [](const TForm1& f) { return f.UpDown2.value() == 5; }},
+        {"Countdown to midnight",
+         Qt::Key_C,
+         {},
+         [](const TForm1& f) { return f.CountdownShow.IsOn(); }},
         {"Quitter", Qt::CTRL | Qt::Key_Q, {}, [](const TForm1& f) { return !f.isVisible(); }},
     };
 }
@@ -118,12 +122,26 @@ TEST(ShowMenu, ListsTheControlsInBarOrderEachWithItsKey) {
     TForm1 form;
     const QList<QAction*> entries = form.Actions.ContextMenu().actions();
     const std::vector<std::pair<QString, QString>> expected = {
-        {"Voeux", "V"},          {"Surprise", "S"},
-        {"Flashes", "F"},        {"Trace", "T"},
-        {"Effacer traces", "E"}, {"Faster", "+"},
-        {"Slower", "-"},         {"More rockets", "]"},
-        {"Fewer rockets", "["},  {"", ""},
-        {"Sound", "M"},          {"", ""}, // the line before leaving
+        {"Voeux", "V"},
+        {"Surprise", "S"},
+        {"Flashes", "F"},
+        {"Trace", "T"},
+        {"Effacer traces", "E"},
+        {"Faster", "+"},
+        {"Slower", "-"},
+        {"More rockets", "]"},
+        {"Fewer rockets", "["},
+        {"", ""}, // the line before the view
+        {"Full screen", "F11"},
+        {"Back to the window", "Esc"},
+        {"Smooth fit (else whole pixels)", "W"},
+        {"Zoom in", "Ctrl+="},
+        {"Zoom out", "Ctrl+-"},
+        {"Actual size", "Ctrl+0"},
+        {"", ""}, // the line before the additions
+        {"Sound", "M"},
+        {"Countdown to midnight", "C"},
+        {"", ""}, // the line before leaving
         {"Quitter", "Ctrl+Q"},
     };
     ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected.size()));
