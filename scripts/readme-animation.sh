@@ -2,13 +2,16 @@
 # Records the real program under a virtual X server and writes the README's animation:
 # rockets and fountains, the greeting ("Voeux") and the tower's take-off ("Surprise"), both
 # clicked on the bar as a user would. The random stream is seeded, so every run launches the
-# same rockets; only the frame rate of a busy machine can shift them a little.
-#   scripts/readme-animation.sh [OUTPUT.gif]      (default docs/oskeva.gif)
+# same rockets; only the frame rate of a busy machine can shift them. Record on an idle one:
+# the show's pace follows the timer events it gets, and under load it runs slow and sparse.
+#   scripts/readme-animation.sh [OUTPUT.gif [OPTIONS...]]   (default docs/oskeva.gif)
+# OPTIONS go to the program.
 # SEED (2027), WARMUP (3 seconds before the first frame), DURATION (8 seconds) and FPS (12)
 # change the recording; PROGRAM the binary.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 output=${1:-$here/../docs/oskeva.gif}
+shift || true
 case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
 program=${PROGRAM:-$here/../build/release/oskeva}
 [ -x "$program" ] || { echo "no $program: build it first (scripts/build.sh release)" >&2; exit 1; }
@@ -22,7 +25,8 @@ trap 'rm -rf "$frames"' EXIT
 cat >"$frames/record.sh" <<'RECORD'
 set -euo pipefail
 program=$1 frames=$2 seed=$3 seconds=$4 fps=$5 warmup=$6
-"$program" --seed "$seed" & pid=$!
+shift 6
+"$program" --seed "$seed" "$@" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 id=""
 for _ in $(seq 1 100); do
@@ -53,7 +57,7 @@ RECORD
 duration=${DURATION:-8} fps=${FPS:-12}
 echo "Recording $duration s at $fps frames a second"
 "$here/with-xvfb.sh" bash "$frames/record.sh" "$program" "$frames" "${SEED:-2027}" \
-    "$duration" "$fps" "${WARMUP:-3}"
+    "$duration" "$fps" "${WARMUP:-3}" "$@"
 
 echo "Encoding $output"
 delay=$((100 / fps))

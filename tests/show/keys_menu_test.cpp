@@ -131,6 +131,13 @@ TEST(ShowMenu, ListsTheControlsInBarOrderEachWithItsKey) {
         {"Slower", "-"},
         {"More rockets", "]"},
         {"Fewer rockets", "["},
+        {"", ""}, // the line before the view
+        {"Full screen", "F11"},
+        {"Back to the window", "Esc"},
+        {"Smooth fit (else whole pixels)", "W"},
+        {"Zoom in", "Ctrl+="},
+        {"Zoom out", "Ctrl+-"},
+        {"Actual size", "Ctrl+0"},
         {"", ""}, // the line before the additions
         {"Sound", "M"},
         {"Countdown to midnight", "C"},
