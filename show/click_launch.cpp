@@ -1,6 +1,7 @@
 #include "click_launch.h"
 
 #include "form.h"
+#include "present_view.h"
 #include "rocket_states.h"
 
 #include "tables.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Uoskeva {
@@ -34,6 +36,16 @@ std::vector<TPool*> IdleRocketPools(const TForm1& form) {
 
 bool InScene(const TForm1& form, int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < form.PaintBox1.width() && y < form.PaintBox1.height();
+}
+
+// A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
+// on the black around the scene.
+std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize scene) {
+    const QRect place = view.Frame().Scaler().Placement();
+    if (place.isEmpty() || !place.contains(at.toPoint())) return std::nullopt;
+    return QPoint(
+        static_cast<int32_t>(std::floor((at.x() - place.left()) * scene.width() / place.width())),
+        static_cast<int32_t>(std::floor((at.y() - place.top()) * scene.height() / place.height())));
 }
 
 } // namespace
@@ -78,15 +90,26 @@ int32_t FireEveryIdleRocketPool(TForm1& form) {
     return n;
 }
 
+void FireRocketsOnClicks(TForm1& form) {
+    form.PaintBox1.installEventFilter(&form.ClickLauncher);
+    auto earlier = std::move(form.Views.OnNewView);
+    form.Views.OnNewView = [&form, earlier](QWidget& view, bool ownWindow) {
+        if (earlier) earlier(view, ownWindow);
+        view.installEventFilter(&form.ClickLauncher);
+    };
+}
+
 bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<const QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            const QPointF at = mouse->position();
-            LaunchAt(Form, static_cast<int32_t>(std::floor(at.x())),
-                     static_cast<int32_t>(std::floor(at.y())));
-        }
-    }
+    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
+    // The scene widget shows the scene at its own size; a view scales it.
+    const QPointF at = mouse->position();
+    std::optional<QPoint> point =
+        QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
+    if (const auto* view = dynamic_cast<const TSceneView*>(watched))
+        point = ScenePointOf(*view, at, Form.PaintBox1.size());
+    if (point) LaunchAt(Form, point->x(), point->y());
     return QObject::eventFilter(watched, event);
 }
 

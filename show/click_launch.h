@@ -28,8 +28,12 @@ bool LaunchAt(TForm1& form, int32_t x, int32_t y);
 // A rocket in every idle pool at once, bursting in a row across the sky; how many went up.
 int32_t FireEveryIdleRocketPool(TForm1& form);
 
-// Turns left clicks on the scene widget into LaunchAt. The widget shows the scene at its own
-// size, so its coordinates are the scene's.
+// Left clicks fire rockets wherever the scene is shown: in its own widget, zoomed, full
+// screen. After the views' own set-up, whose new views it extends.
+void FireRocketsOnClicks(TForm1& form);
+
+// Turns left clicks on the scene widget, and on the views that show the scene zoomed or full
+// screen, into LaunchAt at the scene point under the pointer.
 class TClickLauncher : public QObject {
   public:
     explicit TClickLauncher(TForm1& form) : Form(form) {}

@@ -43,7 +43,7 @@ TForm1::TForm1() {
     FormCreate();
     ConnectHandlers();
     SetUpKeysAndMenu();
-    PaintBox1.installEventFilter(&ClickLauncher);
+    FireRocketsOnClicks(*this);
     CentreOnScreen();
 }
 

@@ -4,6 +4,7 @@
 
 #include "click_launch.h"
 #include "form.h"
+#include "present_view.h"
 #include "rocket_states.h"
 
 #include "tables.h"
@@ -136,6 +137,38 @@ TEST_F(ClickLaunchTest, OnlyALeftClickInsideTheSceneFires) {
     EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 605, 100));
     EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 300, 386));
     EXPECT_EQ(Look(), before);
+}
+
+// Full screen, smoothly fitted: the view's pixels are not the scene's, the point under the
+// pointer is; the black around the scene fires nothing.
+TEST_F(ClickLaunchTest, AClickInAScaledViewFiresAtTheScenePointUnderThePointer) {
+    Form->Views.SetScaleMode(Uoskeva::TScaleMode::Fit);
+    Form->Views.SetFullScreen(true);
+    Uoskeva::TSceneView* view = Form->Views.FullScreenView();
+    ASSERT_NE(view, nullptr);
+    QCoreApplication::processEvents();
+    const QRect place = view->Frame().Scaler().Placement();
+    ASSERT_GT(place.width(), Form->PaintBox1.width()) << "the view scales the scene";
+
+    const auto viewPoint = [&](double x, double y) {
+        return QPointF(place.left() + (x + 0.5) * place.width() / Form->PaintBox1.width(),
+                       place.top() + (y + 0.5) * place.height() / Form->PaintBox1.height());
+    };
+    const auto press = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    if (place.top() > 0) press(QPointF(place.center().x(), place.top() - 1.0));
+    if (place.left() > 0) press(QPointF(place.left() - 1.0, place.center().y()));
+    EXPECT_EQ(Pool(1).State, RocketState::Idle) << "a click beside the scene";
+
+    press(viewPoint(300, 100));
+    ASSERT_EQ(Pool(1).State, RocketState::AimedRising);
+    const auto [x, y] = FlyToBurst(1);
+    EXPECT_EQ(x + 4, 300);
+    EXPECT_LE(std::abs(y + 4 - 100), 1);
+    Form->Views.SetFullScreen(false);
 }
 
 TEST_F(ClickLaunchTest, FinaleFiresEveryIdlePoolInARowAcrossTheSky) {
