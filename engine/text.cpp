@@ -37,8 +37,10 @@ void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     const TRect cell = Bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
     {
         QPainter painter(Owner.Pixels.get()); // may detach a shared image: layout taken again below
-        if (Brush.Style == bsSolid)
-            painter.fillRect(QRect(cell.Left, cell.Top, cell.Width(), cell.Height()),
+        // Clipped first: Qt's rectangle overflows at the far ends of the integer range.
+        TRect fill;
+        if (Brush.Style == bsSolid && IntersectRect(fill, cell, Owner.GetRect()))
+            painter.fillRect(QRect(fill.Left, fill.Top, fill.Width(), fill.Height()),
                              QColor(Raster::ToPixel(Brush.Color)));
         // A baseline beyond the integer range is far below any bitmap: no glyph reaches it.
         const int64_t baseline = int64_t(y) + metrics.ascent();

@@ -197,6 +197,11 @@ def seeds():
     words += slot(LOAD, 0, bytes([SPARK])) + animate(3)
     yield "text", scene([2]) + words
 
+    # Regression: the cell of text at the far left of the integer range, on a solid brush.
+    far_text = cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SCREEN]) + drawing(style=SOLID, height=13) + i32(INT_MIN) + i32(0) + text(""))
+    far_text += cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SCREEN]) + drawing(style=SOLID, height=13) + i32(INT_MIN) + i32(INT_MIN) + text("W"))
+    yield "text-far-left", scene([0]) + far_text
+
     # Lines across the integer range with pens of every width, ellipses with clear brushes.
     lines = b""
     for width in (1, 2, 7, 1000, INT_MAX, INT_MIN, -3):

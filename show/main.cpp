@@ -1,6 +1,7 @@
 #include "form.h"
 #include "options.h"
 #include "options_apply.h"
+#include "present_platform.h"
 #include "screensaver.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
     ChoosePlatform(options);
+    Uoskeva::ChooseEventLoop();
 
     // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
     // blurred by a fractional factor.

@@ -41,24 +41,4 @@ std::vector<QRect> MergeForPresent(std::vector<QRect> rects) {
     return rects;
 }
 
-void TScaledFrame::Resize(QSize output, QSize scene, TScaleMode mode) {
-    Output = QImage(output, QImage::Format_RGB32);
-    Output.fill(Qt::black);
-    Scaling.Configure(scene, PlaceScene(scene, output, mode), mode);
-}
-
-QRegion TScaledFrame::Update(const QImage& scene, const std::vector<QRect>& changed) {
-    QRegion region;
-    for (const QRect& r : changed) {
-        const QRect out = Scaling.Scale(scene, r, Output);
-        if (!out.isEmpty()) region += out;
-    }
-    return region;
-}
-
-void TScaledFrame::Draw(QPainter& painter, const QRegion& region) const {
-    for (const QRect& r : region)
-        DrawInStrips(painter, Output, r, r.topLeft());
-}
-
 } // namespace Uoskeva

@@ -1,9 +1,5 @@
 #pragma once
-// The scene scaled into an image of an output's size, kept current rectangle by rectangle,
-// and the cheapest way we found to hand such pixels to Qt.
-
-#include "scale_mode.h"
-#include "scaler.h"
+// The cheapest ways we found to hand pixels to Qt.
 
 #include <QImage>
 #include <QPainter>
@@ -22,21 +18,5 @@ void DrawInStrips(QPainter& painter, const QImage& image, const QRect& rect, QPo
 // Rectangles merged while the merged one covers little that neither did: the window system
 // pays per request more than per pixel.
 std::vector<QRect> MergeForPresent(std::vector<QRect> rects);
-
-class TScaledFrame {
-  public:
-    // A black image of `output` pixels with the scene placed in it by `mode`.
-    void Resize(QSize output, QSize scene, TScaleMode mode);
-    // Re-scales the changed scene rectangles; the output pixels that changed.
-    QRegion Update(const QImage& scene, const std::vector<QRect>& changed);
-    void Draw(QPainter& painter, const QRegion& region) const;
-
-    const QImage& Image() const { return Output; }
-    const TScaler& Scaler() const { return Scaling; }
-
-  private:
-    QImage Output;
-    TScaler Scaling;
-};
 
 } // namespace Uoskeva

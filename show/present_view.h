@@ -1,10 +1,14 @@
 #pragma once
 // A widget that shows the scene scaled to its own size: the zoomed scene in the window, the
-// full screen, a screen saver's window. The scene's paint box sends it what changed.
+// full screen, a screen saver's window. The scene's paint box sends it what changed, and
+// only that is scaled, straight into the window's backing store where Qt lets us reach it:
+// on a large screen every copy of the scaled pixels counts.
 
-#include "present_frame.h"
 #include "scale_mode.h"
+#include "scaler.h"
 
+#include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <vector>
@@ -22,10 +26,10 @@ class TSceneView : public QWidget {
 
     void SetScaleMode(TScaleMode mode);
     TScaleMode ScaleMode() const { return Mode; }
-    // Scales the changed scene rectangles and asks Qt to show them.
+    // Notes the changed scene rectangles and asks Qt to repaint what they become.
     void Present(const std::vector<QRect>& changed);
     void PresentAll();
-    const TScaledFrame& Frame() const { return Scaled; }
+    const TScaler& Scaler() const { return Scaling; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,10 +37,19 @@ class TSceneView : public QWidget {
 
   private:
     void Rebuild();
+    // The window's own pixels when this view is the whole window at one pixel per unit;
+    // otherwise an image of ours that is then drawn.
+    QImage* DirectTarget();
+    QImage& Target();
+    void ScaleInto(QImage& target, const QRegion& painted);
 
     TPaintBox& Scene;
     TScaleMode Mode;
-    TScaledFrame Scaled;
+    TScaler Scaling;
+    std::vector<QRect> Pending; // scene rectangles changed since the last paint
+    QRegion PendingOut;         // what they become on this view
+    bool Whole = true;          // the next paint scales everything, borders included
+    QImage Own;
 };
 
 } // namespace Uoskeva

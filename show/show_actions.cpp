@@ -42,8 +42,11 @@ void AddSpinners(TForm1& form) {
 void AddShowControls(TForm1& form) {
     AddButtons(form);
     AddSpinners(form);
-    form.Actions.Add(Quit, "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q),
-                     [&form] { form.Button1.click(); });
+    // Closing the window alone would leave a full-screen view showing, and the show running.
+    form.Actions.Add(Quit, "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [&form] {
+        form.SetFullScreen(false);
+        form.Button1.click();
+    });
 }
 
 } // namespace Uoskeva

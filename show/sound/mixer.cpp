@@ -68,23 +68,39 @@ TMixer::TVoice& TMixer::FreeVoice() {
     return *oldest;
 }
 
+// Runs without a fade or the sample's end in them go through a plain loop; the rest frame by
+// frame.
 void TMixer::Mix(TVoice& voice, std::span<float> stereo) const {
     const std::vector<float>& samples = *voice.Samples;
-    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    const float left = voice.Left * Volume;
+    const float right = voice.Right * Volume;
+    size_t i = 0;
+    while (i + 1 < stereo.size()) {
         if (voice.Position >= samples.size()) {
-            if (!voice.Loop) break;
+            if (!voice.Loop) return;
             voice.Position = 0;
         }
-        float s = samples[voice.Position] * Volume;
-        if (voice.Played >= voice.FadeFrom) {
-            const size_t into = voice.Played - voice.FadeFrom;
-            if (into >= voice.FadeLength) break;
-            s *= 1.0f - static_cast<float>(into) / static_cast<float>(voice.FadeLength);
+        const size_t frames = (stereo.size() - i) / 2;
+        const size_t plain =
+            std::min({frames, samples.size() - voice.Position,
+                      voice.FadeFrom > voice.Played ? voice.FadeFrom - voice.Played : size_t{0}});
+        const float* in = samples.data() + voice.Position;
+        for (size_t j = 0; j < plain; ++j, i += 2) {
+            stereo[i] += in[j] * left;
+            stereo[i + 1] += in[j] * right;
         }
-        stereo[i] += s * voice.Left;
-        stereo[i + 1] += s * voice.Right;
+        voice.Position += plain;
+        voice.Played += plain;
+        if (plain > 0) continue;
+        const size_t into = voice.Played - voice.FadeFrom;
+        if (into >= voice.FadeLength) return;
+        const float s = samples[voice.Position] *
+                        (1.0f - static_cast<float>(into) / static_cast<float>(voice.FadeLength));
+        stereo[i] += s * left;
+        stereo[i + 1] += s * right;
         ++voice.Position;
         ++voice.Played;
+        i += 2;
     }
 }
 

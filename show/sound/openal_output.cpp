@@ -15,6 +15,9 @@ namespace Uoskeva::Sound {
 namespace {
 
 constexpr int32_t QueuedBlocks = 4;
+// AL_SOFT_direct_channels: our mix is already panned for two speakers; the library passes it
+// through instead of placing each channel in space again. Ignored where unknown.
+constexpr ALenum DirectChannels = 0x1033;
 
 struct TCloseLibrary {
     void operator()(void* handle) const { dlclose(handle); }
@@ -39,6 +42,7 @@ struct TOpenAlApi {
     decltype(&alSourcePlay) Play = nullptr;
     decltype(&alSourceStop) StopSource = nullptr;
     decltype(&alGetError) GetError = nullptr;
+    decltype(&alSourcei) SetSourcei = nullptr;
 };
 
 template <typename F> bool Resolve(void* library, const char* name, F& function) {
@@ -60,7 +64,8 @@ bool ResolveAll(void* lib, TOpenAlApi& api) {
            Resolve(lib, "alSourceQueueBuffers", api.QueueBuffers) &&
            Resolve(lib, "alSourceUnqueueBuffers", api.UnqueueBuffers) &&
            Resolve(lib, "alGetSourcei", api.GetSourcei) && Resolve(lib, "alSourcePlay", api.Play) &&
-           Resolve(lib, "alSourceStop", api.StopSource) && Resolve(lib, "alGetError", api.GetError);
+           Resolve(lib, "alSourceStop", api.StopSource) &&
+           Resolve(lib, "alGetError", api.GetError) && Resolve(lib, "alSourcei", api.SetSourcei);
 }
 
 } // namespace
@@ -102,13 +107,15 @@ std::string TOpenAlOutput::Open() {
     }
     if (state->Device == nullptr) return "no sound: no audio device";
     // A refresh of 100 a second keeps the library's own buffering near 10 ms.
-    const std::array<ALCint, 5> attributes{ALC_FREQUENCY, SampleRate, ALC_REFRESH, 100, 0};
+    const std::array<ALCint, 5> attributes{ALC_FREQUENCY, SampleRate, ALC_REFRESH, 50, 0};
     state->Context = state->Api.CreateContext(state->Device, attributes.data());
     if (state->Context == nullptr || !state->Api.MakeContextCurrent(state->Context))
         return "no sound: the audio device refused a context";
     state->Api.GenSources(1, &state->Source);
     state->Api.GenBuffers(QueuedBlocks, state->Buffers.data());
     if (state->Api.GetError() != AL_NO_ERROR) return "no sound: the audio device refused a source";
+    state->Api.SetSourcei(state->Source, DirectChannels, AL_TRUE);
+    state->Api.GetError(); // an unknown extension is no failure
     state->Free.assign(state->Buffers.begin(), state->Buffers.end());
     State = std::move(state);
     return {};

@@ -22,6 +22,10 @@ constexpr int32_t SmallCloud = 51;
 constexpr int32_t LargeCloud = 101;
 constexpr float LongestBurstSeconds = 2.0f;
 
+bool IsRising(int32_t state) {
+    return state == RocketState::Rising || state == RocketState::AimedRising;
+}
+
 bool IsFountain(int32_t state) {
     return state == RocketState::FallingSpray || state == RocketState::SpinningWheel;
 }
@@ -114,7 +118,7 @@ void TShowSound::HearRocketPool(int32_t k, const Sprites::TPool& pool) {
     // only when it is seen to happen.
     if (IsFountain(now)) Start(TSoundId::Spray, x, y, k);
     if (was == Unseen) return;
-    if (now == RocketState::Rising)
+    if (IsRising(now))
         Start(TSoundId::Launch, x, y);
     else if (now == RocketState::SparksFading && was == RocketState::CloudWaiting)
         Start(TSoundId::Burst, x, y, 0, BurstSeconds(pool.CountSprites()));

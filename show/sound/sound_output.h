@@ -7,8 +7,9 @@
 
 namespace Uoskeva::Sound {
 
-// Small blocks keep the delay between a picture and its sound short.
-inline constexpr int32_t BlockFrames = 256;
+// Four blocks of 512 frames queued are about 46 ms: short enough that a sound follows its
+// picture unnoticed, long enough that the thread feeding them wakes seldom.
+inline constexpr int32_t BlockFrames = 512;
 
 class TSoundOutput {
   public:

@@ -3,6 +3,8 @@
 #include "mixer.h"
 #include "pcm.h"
 
+#include <pthread.h>
+
 #include <array>
 #include <chrono>
 
@@ -12,8 +14,9 @@ namespace {
 
 // A queue that nobody drains (a stalled device) must not grow without end.
 constexpr size_t MaxPending = 256;
-// Half a block: the output is topped up well before it runs dry.
-constexpr auto PollPeriod = std::chrono::microseconds(1'000'000 * BlockFrames / SampleRate / 2);
+// One block: with four queued the output is topped up long before it runs dry, and the
+// thread wakes 86 times a second, not more.
+constexpr auto PollPeriod = std::chrono::microseconds(1'000'000 * BlockFrames / SampleRate);
 
 } // namespace
 
@@ -45,6 +48,7 @@ std::vector<TSoundCommand> TSoundThread::TakePending() {
 }
 
 void TSoundThread::Run(const std::stop_token& stop) {
+    pthread_setname_np(pthread_self(), "oskeva-sound"); // for top -H and the measurements
     const std::string failure = Output->Open();
     if (failure.empty()) {
         Play(stop);

@@ -60,7 +60,7 @@ TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
     EXPECT_EQ(view->geometry(), form.screen()->geometry());
     EXPECT_TRUE(form.isHidden());
 
-    const QRect place = view->Frame().Scaler().Placement();
+    const QRect place = view->Scaler().Placement();
     Sprites::TCanvas& canvas = form.PaintBox1.Canvas();
     canvas.Brush.Color = Sprites::clRed;
     canvas.FillRect(Sprites::Bounds(100, 50, 10, 8));
@@ -104,10 +104,10 @@ TEST(FullScreen, FitModeFillsTheScreenAsFarAsTheAspectAllows) {
     TForm1& form = quiet.Form;
     form.Views.SetScaleMode(Uoskeva::TScaleMode::Fit);
     form.SetFullScreen(true);
-    const QRect place = form.Views.FullScreenView()->Frame().Scaler().Placement();
+    const QRect place = form.Views.FullScreenView()->Scaler().Placement();
     const QSize screen = form.screen()->geometry().size();
     EXPECT_TRUE(place.width() == screen.width() || place.height() == screen.height());
-    EXPECT_EQ(form.Views.FullScreenView()->Frame().Scaler().Factor(), 0) << "filtered";
+    EXPECT_EQ(form.Views.FullScreenView()->Scaler().Factor(), 0) << "filtered";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // at full scale; flames while the tower flies, one chime per greeting; nothing heard, and
 // nothing of the show changed, with the sound off.
 
+#include "click_launch.h"
 #include "form.h"
 #include "greeting_states.h"
 #include "rocket_states.h"
@@ -159,6 +160,18 @@ TEST_F(SoundShowTest, ABurstIsHeardOnItsSide) {
         RunFrames(3 * FramesPerSecond); // the sparks die, the pool is idle again
         ASSERT_EQ(Pool(1).State, RocketState::Idle);
     }
+}
+
+TEST_F(SoundShowTest, ARocketAimedByAClickIsHeardLikeAnyOther) {
+    Form->Sound.SetOn(true);
+    Launching = false;
+    RunFrame(); // the sound has seen the pools at rest
+    ASSERT_TRUE(Uoskeva::LaunchAt(*Form, 100, 120));
+    RunFrames(2 * FramesPerSecond);
+    ASSERT_EQ(Sink->Of(TSoundId::Launch).size(), 1u);
+    ASSERT_EQ(Sink->Of(TSoundId::Burst).size(), 1u);
+    EXPECT_EQ(Clouds.size(), 1u);
+    EXPECT_LT(Sink->Of(TSoundId::Burst)[0].Command.Pan, 0.3f);
 }
 
 TEST_F(SoundShowTest, AllEightPoolsBurstingTogetherDoNotClip) {
