@@ -4,9 +4,13 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "click_launch.h"
+#include "countdown_show.h"
+#include "fullscreen.h"
 #include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
+#include "sound/show_sound.h"
 #include "timer.h"
 
 #include "album.h"
@@ -56,6 +60,9 @@ class TForm1 : public QWidget {
     void PaintSky(Sprites::TCanvas& canvas, int32_t style, const Sprites::TRect& rect,
                   Sprites::TColor fromColor, Sprites::TColor toColor);
 
+    // ---- how the scene reaches the screen: zoom, full screen, scale mode
+    void SetFullScreen(bool on) { Views.SetFullScreen(on); }
+
     // ---- the parts of FormCreate that build pools; public so the tests of each part can
     // run them on a form of their own
     void SetUpLetters();      // greeting.cpp
@@ -98,6 +105,15 @@ class TForm1 : public QWidget {
     bool TraceOn = false;
     // Show steps run so far: what the speed control changes, visible to tests and debuggers.
     uint64_t StepsRun = 0;
+    // Off until asked for; the parts' steps give it their cues.
+    TShowSound Sound{PaintBox1.width(), PaintBox1.height()};
+
+    TViewModes Views{*this, Panel2, PaintBox1};
+
+    // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
+    // fired by a click on the scene
+    TCountdownShow CountdownShow{*this};
+    TClickLauncher ClickLauncher{*this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

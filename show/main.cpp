@@ -1,6 +1,8 @@
 #include "form.h"
 #include "options.h"
 #include "options_apply.h"
+#include "present_platform.h"
+#include "screensaver.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -30,6 +32,24 @@ void ChoosePlatform(const Uoskeva::TShowOptions& options) {
     if (options.Root || options.WindowId) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// The form runs the show unseen; only the scene appears, in a window another program owns.
+int RunScreenSaver(Uoskeva::TForm1& form, const Uoskeva::TShowOptions& options) {
+    const std::optional<uint64_t> id =
+        options.WindowId ? options.WindowId : Uoskeva::RootWindowId();
+    if (!id) {
+        std::fputs("oskeva: --root and --window-id need an X11 display\n", stderr);
+        return 1;
+    }
+    const Uoskeva::TQuitOnSignals quitOnSignals;
+    const Uoskeva::TScreenSaver saver(form, *id, options.Scale);
+    if (!saver.Started()) {
+        std::fprintf(stderr, "oskeva: there is no window 0x%llx to draw in\n",
+                     static_cast<unsigned long long>(*id));
+        return 1;
+    }
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +57,7 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
     ChoosePlatform(options);
+    Uoskeva::ChooseEventLoop();
 
     // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
     // blurred by a fractional factor.
@@ -47,8 +68,8 @@ int main(int argc, char** argv) {
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Uoskeva::ApplyOptions(Form1, options);
-    // The screen saver (--root, --window-id) takes the scene into the foreign window here
-    // instead of showing the form.
+    if (options.Root || options.WindowId) return RunScreenSaver(Form1, options);
     Form1.show();
+    if (options.FullScreen) Form1.SetFullScreen(true);
     return QApplication::exec();
 }

@@ -11,7 +11,12 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.UpDown2.setValue(options.Rockets);
     form.CheckBox1.setChecked(options.Trace);
     form.CheckBox2.setChecked(options.Flashes);
-    // Each further setting (full screen and scale, sound, countdown) joins here as one call.
+    form.Views.SetScaleMode(options.Scale);
+    form.Sound.SetVolume(options.Volume);
+    form.Sound.SetOn(options.Sound);
+    ApplyCountdownOption(form, options);
+    // Each further setting joins here as one call. Full screen and the screen saver decide
+    // how the window first shows, in main.
 }
 
 void SeedBeforeWindow(const TShowOptions& options) {

@@ -1,5 +1,7 @@
 #include "paintbox.h"
 
+#include "present_frame.h"
+
 #include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QPaintEvent>
@@ -10,10 +12,18 @@ namespace Uoskeva {
 
 namespace {
 
-QRegion ToRegion(const std::vector<Sprites::TRect>& rects) {
-    QRegion region;
+std::vector<QRect> ToRects(const std::vector<Sprites::TRect>& rects) {
+    std::vector<QRect> out;
+    out.reserve(rects.size());
     for (const Sprites::TRect& r : rects)
-        if (!r.IsEmpty()) region += QRect(r.Left, r.Top, r.Width(), r.Height());
+        if (!r.IsEmpty()) out.emplace_back(r.Left, r.Top, r.Width(), r.Height());
+    return out;
+}
+
+QRegion ToRegion(const std::vector<QRect>& rects) {
+    QRegion region;
+    for (const QRect& r : rects)
+        region += r;
     return region;
 }
 
@@ -34,13 +44,40 @@ TPaintBox::TPaintBox(int32_t width, int32_t height, QWidget* parent)
 
 void TPaintBox::Invalidate() {
     RepaintAll = true;
-    update();
+    if (CurrentView)
+        CurrentView->update();
+    else
+        update();
 }
 
 void TPaintBox::Flush() {
     if (Damage.Empty()) return;
-    const QRegion region = ToRegion(Damage.Take());
-    if (!region.isEmpty()) update(region);
+    Present(Damage.Take());
+}
+
+void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
+    const std::vector<QRect> merged = MergeForPresent(ToRects(rects));
+    if (CurrentView)
+        CurrentView->Present(merged);
+    else if (!merged.empty())
+        update(ToRegion(merged));
+}
+
+void TPaintBox::ShowOn(TSceneView* view) {
+    CurrentView = view;
+    if (CurrentView) CurrentView->PresentAll();
+}
+
+void TPaintBox::Forget(const TSceneView& view) {
+    if (CurrentView == &view) CurrentView = nullptr;
+}
+
+void TPaintBox::RepaintIfPending() {
+    if (!RepaintAll) return;
+    RepaintAll = false;
+    if (OnPaint) OnPaint();
+    Damage.Take();
+    if (CurrentView) CurrentView->PresentAll();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
@@ -48,12 +85,13 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         RepaintAll = false;
         if (OnPaint) OnPaint();
         // What this event draws needs no further update; anything else OnPaint changed does.
-        const QRegion rest = ToRegion(Damage.Take()) - event->region();
+        const QRegion rest = ToRegion(ToRects(Damage.Take())) - event->region();
         if (!rest.isEmpty()) update(rest);
     }
     QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
-        painter.drawImage(r.topLeft(), Front.Image(), r);
+        DrawInStrips(painter, Front.Image(), r, r.topLeft());
 }
 
 } // namespace Uoskeva

@@ -3,8 +3,10 @@
 // there through Canvas(), and a paint event only shows the exposed part of it. Drawing on
 // the canvas does not ask Qt for a repaint rectangle by rectangle (hundreds of small updates
 // a frame cost more than the show itself): the canvas collects the damage, and Flush hands
-// it to Qt in one update, once per turn of the event loop.
+// it to Qt in one update, once per turn of the event loop. While a scene view is set (zoom,
+// full screen, a screen saver), the damage goes there to be scaled instead.
 
+#include "present_view.h"
 #include "surface.h"
 
 #include <QWidget>
@@ -27,6 +29,14 @@ class TPaintBox : public QWidget {
     // Turns the damage collected on the canvas into one repaint request.
     void Flush();
 
+    // Shows the scene on `view` from now on (nullptr: on this widget again).
+    void ShowOn(TSceneView* view);
+    TSceneView* View() const { return CurrentView; }
+    // A view that goes away stops receiving the scene.
+    void Forget(const TSceneView& view);
+    // Runs the full repaint that Invalidate asked for, if it has not run yet.
+    void RepaintIfPending();
+
     // Runs before a paint event draws, after Invalidate and on the very first paint.
     std::function<void()> OnPaint;
     // The greeting's glyphs are drawn in this font; the widget itself shows no text.
@@ -36,9 +46,12 @@ class TPaintBox : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void Present(const std::vector<Sprites::TRect>& rects);
+
     Sprites::TBitmap Front;
     Sprites::TDamage Damage;
     bool RepaintAll = true;
+    TSceneView* CurrentView = nullptr; // not owned
 };
 
 } // namespace Uoskeva

@@ -4,6 +4,7 @@
 //   oskeva_measured [--seconds N] [--speed S] [--empty]
 
 #include "form.h"
+#include "present_platform.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -61,6 +62,7 @@ class FrameCounter : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
     double seconds = 30;
     int speed = -1;

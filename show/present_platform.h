@@ -1,0 +1,11 @@
+#pragma once
+// Choices about how Qt runs that must be made before the application object exists.
+
+namespace Uoskeva {
+
+// Qt's own event loop instead of GLib's: the show wakes about sixty times a second, and
+// GLib's loop costs about a third more per wake-up (measured with bench/window-cpu.sh). A
+// QT_NO_GLIB the user set is kept.
+void ChooseEventLoop();
+
+} // namespace Uoskeva
