@@ -41,7 +41,7 @@ bool InScene(const TForm1& form, int32_t x, int32_t y) {
 // A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
 // on the black around the scene.
 std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize scene) {
-    const QRect place = view.Frame().Scaler().Placement();
+    const QRect place = view.Scaler().Placement();
     if (place.isEmpty() || !place.contains(at.toPoint())) return std::nullopt;
     return QPoint(
         static_cast<int32_t>(std::floor((at.x() - place.left()) * scene.width() / place.width())),

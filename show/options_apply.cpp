@@ -1,6 +1,7 @@
 #include "options_apply.h"
 
 #include "form.h"
+#include "start_angle.h"
 
 #include "tables.h"
 
@@ -19,8 +20,11 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     // how the window first shows, in main.
 }
 
+// Both sources of chance, or two runs with one seed would still differ once fountains rise.
 void SeedBeforeWindow(const TShowOptions& options) {
-    if (options.Seed) Sprites::SeedStream(*options.Seed);
+    if (!options.Seed) return;
+    Sprites::SeedStream(*options.Seed);
+    SeedStartAngles(*options.Seed);
 }
 
 } // namespace Uoskeva

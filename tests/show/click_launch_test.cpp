@@ -147,7 +147,7 @@ TEST_F(ClickLaunchTest, AClickInAScaledViewFiresAtTheScenePointUnderThePointer) 
     Uoskeva::TSceneView* view = Form->Views.FullScreenView();
     ASSERT_NE(view, nullptr);
     QCoreApplication::processEvents();
-    const QRect place = view->Frame().Scaler().Placement();
+    const QRect place = view->Scaler().Placement();
     ASSERT_GT(place.width(), Form->PaintBox1.width()) << "the view scales the scene";
 
     const auto viewPoint = [&](double x, double y) {
