@@ -15,29 +15,12 @@ namespace Sprites {
 
 namespace {
 
-constexpr int32_t TrailLength = 256;
-
 bool Flag(const TSprite& s, int32_t bit) {
     return TestBit(bit, s.Flags);
 }
 
 bool Visible(const TSprite& s) {
     return Flag(s, SpriteFlag::Active) && Flag(s, SpriteFlag::Shown) && s.Toon != nullptr;
-}
-
-// The kinds add no virtual step, so the kind is asked.
-void MotionStep(TSprite& s) {
-    switch (s.Kind()) {
-    case TSpriteKind::Ellipse:
-        static_cast<TEllipse&>(s).EllipseStep();
-        break;
-    case TSpriteKind::Wanderer:
-        static_cast<TWanderer&>(s).WanderStep();
-        break;
-    default:
-        s.MoveStep();
-        break;
-    }
 }
 
 // Reloading when the count would drop below 0, which is the same as decrementing first
@@ -74,11 +57,11 @@ void AdvanceFrame(TSprite& s) {
     const int64_t last = int64_t(s.Toon->FrameCount) - 1;
     int64_t frame = s.Frame;
     switch (s.FrameMode) {
-    case 1:
+    case FrameOrder::LoopForward:
         frame += 1;
         if (frame > last) frame = 0;
         break;
-    case 2:
+    case FrameOrder::PingPong:
         frame += s.FrameStep;
         if (frame > last) {
             s.FrameStep = -1;
@@ -89,7 +72,7 @@ void AdvanceFrame(TSprite& s) {
             frame = 0;
         }
         break;
-    case 3:
+    case FrameOrder::LoopBackward:
         frame -= 1;
         if (frame < 0) frame = last;
         break;
@@ -133,29 +116,41 @@ void TPool::EraseAll() {
     }
 }
 
+// Motion, countdowns and delays of every sprite in draw order, then the followers of a
+// trail.
 void TPool::MoveAll() {
     for (TSprite* s = Head; s != nullptr; s = s->Next) {
-        if (Flag(*s, SpriteFlag::NewToon) && s->Toon != nullptr) {
-            s->SourceRect.Right = s->Toon->FrameWidth;
-            s->SourceRect.Bottom = s->Toon->FrameHeight;
-            SetBit(SpriteFlag::NewToon, false, s->Flags);
-        }
+        TakeNewToon(*s);
         if (Flag(*s, SpriteFlag::Active)) {
-            if (Trail == 0) {
-                MotionStep(*s);
-            } else if (s->Index == 0) {
-                MotionStep(*s);
-                // An owner may have set the cursor outside the ring: start it over.
-                TrailCursor =
-                    TrailCursor >= 0 && TrailCursor < TrailLength - 1 ? TrailCursor + 1 : 0;
-                TrailRing[static_cast<size_t>(TrailCursor)] = {s->X, s->Y};
-            }
+            Move(*s);
             CountDown(*s);
         }
         if (s->Delay > 0) --s->Delay;
     }
-    if (Trail != 1) return;
+    if (Trail == 1) PlaceFollowers();
+}
 
+// A new toon's frame size becomes the rectangle copied from its frames.
+void TPool::TakeNewToon(TSprite& s) {
+    if (!Flag(s, SpriteFlag::NewToon) || s.Toon == nullptr) return;
+    s.SourceRect.Right = s.Toon->FrameWidth;
+    s.SourceRect.Bottom = s.Toon->FrameHeight;
+    SetBit(SpriteFlag::NewToon, false, s.Flags);
+}
+
+// In a trail only the leader (slot 0) moves by itself, and its new place joins the ring.
+void TPool::Move(TSprite& s) {
+    if (Trail == 0) return StepByKind(s);
+    if (s.Index != 0) return;
+    StepByKind(s);
+    // An owner may have set the cursor outside the ring: start it over.
+    TrailCursor = TrailCursor >= 0 && TrailCursor < TrailLength - 1 ? TrailCursor + 1 : 0;
+    TrailRing[static_cast<size_t>(TrailCursor)] = {s.X, s.Y};
+}
+
+// Each follower stands where the leader stood its lag ago, plus its offset, turned with the
+// leader's heading when it asks to be.
+void TPool::PlaceFollowers() {
     // The leader's heading is the same for every follower of this tick; asked once.
     bool turned = false;
     int32_t heading = 0;

@@ -23,39 +23,6 @@ void CopyWith(TCanvas& dest, TCopyMode mode, const TRect& r, const TCanvas& sour
     dest.CopyMode = saved;
 }
 
-std::unique_ptr<TSprite> MakeSprite(int32_t kind) {
-    switch (kind) {
-    case static_cast<int32_t>(TSpriteKind::Sprite):
-        return std::make_unique<TSprite>();
-    case static_cast<int32_t>(TSpriteKind::Ellipse):
-        return std::make_unique<TEllipse>();
-    case static_cast<int32_t>(TSpriteKind::Wanderer):
-        return std::make_unique<TWanderer>();
-    case static_cast<int32_t>(TSpriteKind::Ball):
-        return std::make_unique<TBall>();
-    default:
-        return nullptr;
-    }
-}
-
-// Each kind copies its own added fields on top of the common state.
-void CopyByKind(TSprite& target, const TSprite& source) {
-    switch (source.Kind()) {
-    case TSpriteKind::Ellipse:
-        static_cast<TEllipse&>(target).CopyEllipse(static_cast<const TEllipse&>(source));
-        break;
-    case TSpriteKind::Wanderer:
-        static_cast<TWanderer&>(target).CopyWanderer(static_cast<const TWanderer&>(source));
-        break;
-    case TSpriteKind::Ball:
-        static_cast<TBall&>(target).CopyBall(static_cast<const TBall&>(source));
-        break;
-    case TSpriteKind::Sprite:
-        target.CopyState(source);
-        break;
-    }
-}
-
 bool Flag(const TSprite& s, int32_t bit) {
     return TestBit(bit, s.Flags);
 }

@@ -40,6 +40,63 @@ void Stop(TSprite& s) {
     s.DampX = s.DampY = 1.0f;
 }
 
+// A plain sprite past an edge across X of the given Mode: Here is the span's value on that
+// side, There the opposite side's.
+void PassEdgeX(TSprite& s, int32_t mode, int32_t here, int32_t there, float factor) {
+    switch (mode) {
+    case EdgeWrap:
+        s.PosX = ToFloat(there);
+        s.X = TruncToInt(s.PosX);
+        break;
+    case EdgeBounce:
+        s.PosX = ToFloat(here);
+        s.X = TruncToInt(s.PosX);
+        BounceX(s, factor);
+        break;
+    case EdgeStop:
+        Stop(s);
+        break;
+    default:
+        break;
+    }
+}
+
+void PassEdgeY(TSprite& s, int32_t mode, int32_t here, int32_t there, float factor) {
+    switch (mode) {
+    case EdgeWrap:
+        s.PosY = ToFloat(there);
+        s.Y = TruncToInt(s.PosY);
+        break;
+    case EdgeBounce:
+        s.PosY = ToFloat(here);
+        s.Y = TruncToInt(s.PosY);
+        BounceY(s, factor);
+        break;
+    case EdgeStop:
+        Stop(s);
+        break;
+    default:
+        break;
+    }
+}
+
+// An ellipse's edges move its centre, not its place; it neither stops nor flies free.
+void CentrePastEdgeX(TEllipse& e, int32_t mode, int32_t here, int32_t there, float factor) {
+    if (mode == EdgeWrap) e.CentreX = ToFloat(there);
+    if (mode == EdgeBounce) {
+        e.CentreX = ToFloat(here);
+        BounceX(e, factor);
+    }
+}
+
+void CentrePastEdgeY(TEllipse& e, int32_t mode, int32_t here, int32_t there, float factor) {
+    if (mode == EdgeWrap) e.CentreY = ToFloat(there);
+    if (mode == EdgeBounce) {
+        e.CentreY = ToFloat(here);
+        BounceY(e, factor);
+    }
+}
+
 // Into 0..360 as repeated steps of 360 would fold it (exactly 360 stays 360). fmod gives the
 // same value without the steps, which would never end for a huge or infinite phase.
 float FoldPhase(float phase) {
@@ -85,67 +142,14 @@ void TSprite::MoveStep() {
     Y = TruncToInt(PosY);
 
     // Only the first edge that is passed is handled in one tick.
-    if (X < Span.Left) {
-        switch (Edges.Left) {
-        case EdgeWrap:
-            PosX = ToFloat(Span.Right);
-            X = TruncToInt(PosX);
-            break;
-        case EdgeBounce:
-            PosX = ToFloat(Span.Left);
-            X = TruncToInt(PosX);
-            BounceX(*this, BounceFactor.Left);
-            break;
-        case EdgeStop:
-            Stop(*this);
-            break;
-        }
-    } else if (Y < Span.Top) {
-        switch (Edges.Top) {
-        case EdgeWrap:
-            PosY = ToFloat(Span.Bottom);
-            Y = TruncToInt(PosY);
-            break;
-        case EdgeBounce:
-            PosY = ToFloat(Span.Top);
-            Y = TruncToInt(PosY);
-            BounceY(*this, BounceFactor.Top);
-            break;
-        case EdgeStop:
-            Stop(*this);
-            break;
-        }
-    } else if (X > Span.Right) {
-        switch (Edges.Right) {
-        case EdgeWrap:
-            PosX = ToFloat(Span.Left);
-            X = TruncToInt(PosX);
-            break;
-        case EdgeBounce:
-            PosX = ToFloat(Span.Right);
-            X = TruncToInt(PosX);
-            BounceX(*this, BounceFactor.Right);
-            break;
-        case EdgeStop:
-            Stop(*this);
-            break;
-        }
-    } else if (Y > Span.Bottom) {
-        switch (Edges.Bottom) {
-        case EdgeWrap:
-            PosY = ToFloat(Span.Top);
-            Y = TruncToInt(PosY);
-            break;
-        case EdgeBounce:
-            PosY = ToFloat(Span.Bottom);
-            Y = TruncToInt(PosY);
-            BounceY(*this, BounceFactor.Bottom);
-            break;
-        case EdgeStop:
-            Stop(*this);
-            break;
-        }
-    }
+    if (X < Span.Left)
+        PassEdgeX(*this, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
+    else if (Y < Span.Top)
+        PassEdgeY(*this, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
+    else if (X > Span.Right)
+        PassEdgeX(*this, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
+    else if (Y > Span.Bottom)
+        PassEdgeY(*this, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
 }
 
 void TSprite::CopyState(const TSprite& source) {
@@ -215,31 +219,14 @@ void TEllipse::EllipseStep() {
 
     // The edges move the centre; the new centre shows in the next step. The left edge is
     // tested on the centre, the others on the drawing position.
-    if (static_cast<double>(CentreX) < Span.Left) {
-        if (Edges.Left == EdgeWrap) CentreX = ToFloat(Span.Right);
-        if (Edges.Left == EdgeBounce) {
-            CentreX = ToFloat(Span.Left);
-            BounceX(*this, BounceFactor.Left);
-        }
-    } else if (Y < Span.Top) {
-        if (Edges.Top == EdgeWrap) CentreY = ToFloat(Span.Bottom);
-        if (Edges.Top == EdgeBounce) {
-            CentreY = ToFloat(Span.Top);
-            BounceY(*this, BounceFactor.Top);
-        }
-    } else if (X > Span.Right) {
-        if (Edges.Right == EdgeWrap) CentreX = ToFloat(Span.Left);
-        if (Edges.Right == EdgeBounce) {
-            CentreX = ToFloat(Span.Right);
-            BounceX(*this, BounceFactor.Right);
-        }
-    } else if (Y > Span.Bottom) {
-        if (Edges.Bottom == EdgeWrap) CentreY = ToFloat(Span.Top);
-        if (Edges.Bottom == EdgeBounce) {
-            CentreY = ToFloat(Span.Bottom);
-            BounceY(*this, BounceFactor.Bottom);
-        }
-    }
+    if (static_cast<double>(CentreX) < Span.Left)
+        CentrePastEdgeX(*this, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
+    else if (Y < Span.Top)
+        CentrePastEdgeY(*this, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
+    else if (X > Span.Right)
+        CentrePastEdgeX(*this, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
+    else if (Y > Span.Bottom)
+        CentrePastEdgeY(*this, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
 }
 
 void TEllipse::CopyEllipse(const TEllipse& source) {
@@ -284,6 +271,49 @@ void TWanderer::CopyWanderer(const TWanderer& source) {
 void TBall::CopyBall(const TBall& source) {
     CopyState(source);
     BallTag = source.BallTag;
+}
+
+// ---------------------------------------------------------------- by kind
+
+std::unique_ptr<TSprite> MakeSprite(int32_t kind) {
+    switch (kind) {
+    case static_cast<int32_t>(TSpriteKind::Sprite):
+        return std::make_unique<TSprite>();
+    case static_cast<int32_t>(TSpriteKind::Ellipse):
+        return std::make_unique<TEllipse>();
+    case static_cast<int32_t>(TSpriteKind::Wanderer):
+        return std::make_unique<TWanderer>();
+    case static_cast<int32_t>(TSpriteKind::Ball):
+        return std::make_unique<TBall>();
+    default:
+        return nullptr;
+    }
+}
+
+// A ball moves like a plain sprite.
+void StepByKind(TSprite& s) {
+    switch (s.Kind()) {
+    case TSpriteKind::Ellipse:
+        return static_cast<TEllipse&>(s).EllipseStep();
+    case TSpriteKind::Wanderer:
+        return static_cast<TWanderer&>(s).WanderStep();
+    case TSpriteKind::Sprite:
+    case TSpriteKind::Ball:
+        return s.MoveStep();
+    }
+}
+
+void CopyByKind(TSprite& target, const TSprite& source) {
+    switch (source.Kind()) {
+    case TSpriteKind::Ellipse:
+        return static_cast<TEllipse&>(target).CopyEllipse(static_cast<const TEllipse&>(source));
+    case TSpriteKind::Wanderer:
+        return static_cast<TWanderer&>(target).CopyWanderer(static_cast<const TWanderer&>(source));
+    case TSpriteKind::Ball:
+        return static_cast<TBall&>(target).CopyBall(static_cast<const TBall&>(source));
+    case TSpriteKind::Sprite:
+        return target.CopyState(source);
+    }
 }
 
 } // namespace Sprites

@@ -5,6 +5,8 @@
 #include "surface.h"
 
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 
 namespace Sprites {
 
@@ -32,6 +34,14 @@ struct TBounceFactor {
     float Bottom = 1.0f;
 };
 
+// How a sprite's frames follow each other (values of TSprite::FrameMode); any other value
+// holds the frame.
+namespace FrameOrder {
+inline constexpr int32_t LoopForward = 1;
+inline constexpr int32_t PingPong = 2;
+inline constexpr int32_t LoopBackward = 3;
+} // namespace FrameOrder
+
 // The values of NewSprite's Kind argument.
 enum class TSpriteKind : int32_t { Sprite = 0, Ellipse = 1, Wanderer = 2, Ball = 3 };
 
@@ -46,10 +56,11 @@ class TSprite {
 
     // The range of X and Y before an edge is reached, from Limits, Edges and the toon's frame.
     void UpdateSpan();
-    // One tick of motion: damping, acceleration, position, then at most one edge.
-    virtual void MoveStep();
+    // One tick of motion: damping, acceleration, position, then at most one edge. The
+    // kinds with a step of their own are moved by StepByKind.
+    void MoveStep();
     // Everything but Index, Next and Prev; no list changes.
-    virtual void CopyState(const TSprite& source);
+    void CopyState(const TSprite& source);
 
     int32_t Index = 0;
     TSprite* Next = nullptr; // draw list, not owned
@@ -65,7 +76,7 @@ class TSprite {
     int32_t FrameDelay = 10;
     int32_t FrameTick = 1;
     int32_t FrameStep = 1;
-    int32_t FrameMode = 1;
+    int32_t FrameMode = FrameOrder::LoopForward;
     int32_t X = 0;
     int32_t Y = 0;
     int32_t HalfWidth = 0;
@@ -141,5 +152,17 @@ class TBall : public TSprite {
 
     uint32_t BallTag = 0;
 };
+
+// The kinds are told apart by Kind() here and nowhere else.
+// A new sprite of Kind (the values of TSpriteKind), or nullptr for any other value.
+std::unique_ptr<TSprite> MakeSprite(int32_t kind);
+// One tick of motion as the sprite's kind moves.
+void StepByKind(TSprite& s);
+// Target takes Source's state, its kind's fields included; Target is of Source's kind.
+void CopyByKind(TSprite& target, const TSprite& source);
+
+// Sprites live in their pool's slots and are named by slot number: a copy would be a second
+// sprite no slot knows of.
+static_assert(!std::is_copy_constructible_v<TSprite> && !std::is_copy_assignable_v<TSprite>);
 
 } // namespace Sprites

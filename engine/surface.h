@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 class QImage;
@@ -202,8 +203,8 @@ class TBitmap {
     void SetPixel(int32_t x, int32_t y, TColor c);
 
     // Loads a picture file or a compiled-in resource (":/..."); false leaves the bitmap as
-    // it was.
-    bool LoadFromFile(const std::string& path);
+    // it was, and the first failure of the process is reported on stderr.
+    [[nodiscard]] bool LoadFromFile(const std::string& path);
     void Assign(const QImage& image);
 
     // For the window that presents a bitmap; always Format_RGB32. Only the canvas writes it.
@@ -224,5 +225,10 @@ class TBitmap {
     bool IsMonochrome = false;
     TCanvas OwnCanvas{*this};
 };
+
+// A canvas draws into the bitmap that owns it, and a bitmap owns its pixels: copies would
+// share or lose them.
+static_assert(!std::is_copy_constructible_v<TBitmap> && !std::is_copy_assignable_v<TBitmap>);
+static_assert(!std::is_copy_constructible_v<TCanvas> && !std::is_copy_assignable_v<TCanvas>);
 
 } // namespace Sprites

@@ -20,7 +20,9 @@ void EnsureResources() {
 }
 
 void Load(TImage& holder, const char* file) {
-    holder.Picture.LoadFromFile(std::string(":/pictures/") + file);
+    // The pictures are compiled in; one that cannot be loaded leaves its bitmap empty and
+    // the engine has said so on stderr.
+    (void)holder.Picture.LoadFromFile(std::string(":/pictures/") + file);
 }
 
 } // namespace
