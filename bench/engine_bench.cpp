@@ -42,12 +42,14 @@ void PaintBackdrop(TBitmap& bitmap) {
 }
 
 // An album on a plain bitmap as screen, with Pools pools of PerPool sparks scattered over
-// the top-left Area of the scene and drifting in it (wrapping at its edges, so they stay in
-// it for ever).
+// the top-left Area of the scene and drifting in it. By default they wrap at its edges, so
+// they stay in it for ever; the show's sparks never wrap (a wrap copies a band the width of
+// the scene), and its peak is modelled with sparks that bounce instead.
 struct TScene {
-    TScene(int32_t width, int32_t height, int32_t pools, int32_t perPool)
-        : TScene(width, height, Rect(0, 0, width, height), pools, perPool) {}
-    TScene(int32_t width, int32_t height, const TRect& area, int32_t pools, int32_t perPool)
+    TScene(int32_t width, int32_t height, int32_t pools, int32_t perPool, int32_t edge = EdgeWrap)
+        : TScene(width, height, Rect(0, 0, width, height), pools, perPool, edge) {}
+    TScene(int32_t width, int32_t height, const TRect& area, int32_t pools, int32_t perPool,
+           int32_t edge = EdgeWrap)
         : Graphic(width, height), Screen(width, height) {
         PaintBackdrop(Graphic);
         Album = std::make_unique<TAlbum>(Screen.Canvas(), Graphic);
@@ -61,6 +63,7 @@ struct TScene {
             for (int32_t i = 0; i < perPool; ++i) {
                 pool.Load(i, "spark");
                 pool.SetLimits(i, area);
+                pool.SetEdges(i, edge, edge, edge, edge);
                 pool.MoveTo(i, float(RandomInt(0, area.Right - SparkSize)),
                             float(RandomInt(0, area.Bottom - SparkSize)));
                 pool.SetSpeed(i, RandomFloat(-2, 2), RandomFloat(-2, 2));
@@ -141,17 +144,61 @@ BENCHMARK(BM_MemcpyOfTheSameBytes)->Arg(8)->Arg(32);
 
 // ---------------------------------------------------------------- the show's peak
 
-// Eight rocket pools of 101 sparks each, all bursting at once.
+constexpr int32_t PeakPools = 8;
+constexpr int32_t PeakSparks = 101;
+
+// Eight rocket pools of 101 sparks each, all bursting at once, none of them at an edge.
 void BM_FrameCycleShowPeak(benchmark::State& state) {
-    TScene scene(ShowWidth, ShowHeight, 8, 101);
+    TScene scene(ShowWidth, ShowHeight, PeakPools, PeakSparks, EdgeBounce);
     for (auto _ : state)
         scene.Cycle();
     state.SetItemsProcessed(state.iterations() * scene.SpriteCount());
 }
 BENCHMARK(BM_FrameCycleShowPeak);
 
+// The floor beside it: the bytes the peak's tick must move, each sprite's four copies
+// (restore, mask, image, show) done as plain row copies between buffers of the scene's
+// size, at the places the sprites hold after a tick. No combining, clipping or bookkeeping.
+void BM_MemoryFloorShowPeak(benchmark::State& state) {
+    TScene scene(ShowWidth, ShowHeight, PeakPools, PeakSparks, EdgeBounce);
+    const auto stride = size_t(ShowWidth);
+    const std::vector<uint32_t> background(stride * ShowHeight, 0xFF102030u);
+    std::vector<uint32_t> work(stride * ShowHeight, 0xFF000000u);
+    std::vector<uint32_t> screen(stride * ShowHeight, 0xFF000000u);
+    const std::vector<uint32_t> mask(SparkSize * SparkSize, 0xFFFFFFFFu);
+    const std::vector<uint32_t> image(SparkSize * SparkSize, 0xFF00FFFFu);
+    struct TPlace {
+        TRect Draw;
+        TRect Shown;
+    };
+    scene.Cycle(); // the first tick shows each spark's way from where it was loaded
+    std::vector<TPlace> places;
+    for (const TPool* pool : scene.Pools)
+        for (const TSprite* s = pool->Head; s != nullptr; s = s->Next)
+            places.push_back({s->DrawRect, s->EraseRect});
+    const auto copyRows = [stride](uint32_t* to, const uint32_t* from, size_t fromStride,
+                                   const TRect& r) {
+        for (int32_t y = r.Top; y < r.Bottom; ++y)
+            std::memcpy(to + size_t(y) * stride + size_t(r.Left),
+                        from + size_t(y - r.Top) * fromStride, size_t(r.Width()) * 4);
+    };
+    for (auto _ : state) {
+        for (const TPlace& p : places) {
+            const uint32_t* under = background.data() + size_t(p.Draw.Top) * stride;
+            copyRows(work.data(), under + p.Draw.Left, stride, p.Draw);
+            copyRows(work.data(), mask.data(), SparkSize, p.Draw);
+            copyRows(work.data(), image.data(), SparkSize, p.Draw);
+            const uint32_t* shown = work.data() + size_t(p.Shown.Top) * stride;
+            copyRows(screen.data(), shown + p.Shown.Left, stride, p.Shown);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(places.size()));
+}
+BENCHMARK(BM_MemoryFloorShowPeak);
+
 void BM_NaiveRedrawShowPeak(benchmark::State& state) {
-    TScene scene(ShowWidth, ShowHeight, 8, 101);
+    TScene scene(ShowWidth, ShowHeight, PeakPools, PeakSparks, EdgeBounce);
     for (auto _ : state)
         scene.NaiveCycle();
     state.SetItemsProcessed(state.iterations() * scene.SpriteCount());

@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME oskeva)
 # sits with the screen savers and desktop toys instead.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation")
+# Sound is opened at run time, and only with --sound or its key: without OpenAL the show
+# stays silent, so the library is recommended rather than required.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libopenal1")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
     "New Year fireworks show over a city at night
 Rockets rise from a night city and burst into clouds of sparks that drift,
@@ -43,5 +46,9 @@ over a background, with masks, simple physics and dirty-rectangle updates.
 .
 This package holds the static library, its headers and a CMake package:
 find_package(Sprites) and link Sprites::sprites.")
+
+# Debian builds its programs with every relocation resolved at start and then made read-only;
+# the packaged program does the same.
+target_link_options(oskeva PRIVATE LINKER:-z,relro,-z,now)
 
 include(CPack)

@@ -50,17 +50,6 @@ void CountDown(TSprite& s) {
         --s.Countdown;
 }
 
-// Mask with SRCAND, then image with SRCPAINT: (dest and mask) or image.
-void DrawMasked(TCanvas& dest, const TRect& destRect, const TBitmap& mask, const TBitmap& image,
-                const TRect& sourceRect) {
-    const TCopyMode saved = dest.CopyMode;
-    dest.CopyMode = SRCAND;
-    dest.CopyRect(destRect, mask.Canvas(), sourceRect);
-    dest.CopyMode = SRCPAINT;
-    dest.CopyRect(destRect, image.Canvas(), sourceRect);
-    dest.CopyMode = saved;
-}
-
 bool HasFrame(const TToon& toon, int32_t frame) {
     if (frame < 0) return false;
     const auto f = static_cast<size_t>(frame);
@@ -200,7 +189,7 @@ void TPool::DrawAll() {
         // A frame number the toon lacks draws nothing rather than reading past its frames.
         if (HasFrame(toon, s->Frame)) {
             const auto f = static_cast<size_t>(s->Frame);
-            DrawMasked(work, s->DrawRect, *toon.Masks[f], *toon.Images[f], s->SourceRect);
+            work.MaskedCopy(s->DrawRect, *toon.Masks[f], *toon.Images[f], s->SourceRect);
         }
         if (!Album->HasDecors || s->Depth >= 0) continue;
         TRect overlap;
@@ -209,7 +198,7 @@ void TPool::DrawAll() {
         const TRect source =
             Rect(overlap.Left - decor->Place.Left, overlap.Top - decor->Place.Top,
                  overlap.Right - decor->Place.Left, overlap.Bottom - decor->Place.Top);
-        DrawMasked(work, overlap, *decor->Masks[0], *decor->Images[0], source);
+        work.MaskedCopy(overlap, *decor->Masks[0], *decor->Images[0], source);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "line_walk.h"
+#include "internal/line_walk.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -20,9 +20,10 @@ struct TTrailPoint {
     int32_t Y = 0;
 };
 
-// The most slots a pool holds beyond slot 0: a larger Count counts as this one, so that a
-// pool never asks for more memory than a scene can use (8 MB of slots).
-inline constexpr int32_t MaxPoolCount = 1 << 20;
+// The most slots a pool holds beyond slot 0: a larger Count counts as this one. 65 536
+// sprites of 8 x 8 pixels would cover two full-HD screens; the slots take 512 KB, where a
+// count of the integer range would ask for 16 GB before a sprite is made.
+inline constexpr int32_t MaxPoolCount = 1 << 16;
 
 class TPool {
   public:

@@ -138,6 +138,11 @@ class TCanvas {
     // Copies Source's SourceRect onto Dest with CopyMode; rectangles of unequal size stretch
     // by repeating or dropping pixels.
     void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+    // Mask with SRCAND, then image with SRCPAINT: how a toon's frame goes onto a scene. One
+    // pass over the rows when the two copies allow it (same sizes, no conversion, neither
+    // picture this canvas's own); CopyMode is left as it was.
+    void MaskedCopy(const TRect& dest, const TBitmap& mask, const TBitmap& image,
+                    const TRect& sourceRect);
     void Draw(int32_t x, int32_t y, const TBitmap& graphic);
     // A graphic flagged Transparent leaves out every pixel of its bottom-left pixel's colour.
     void StretchDraw(const TRect& dest, const TBitmap& graphic);
@@ -152,6 +157,9 @@ class TCanvas {
 
   private:
     void Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect, bool transparent);
+    void CopySameSize(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
+    void CopyStretched(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
+                       bool transparent);
     void Changed(const TRect& r);
     bool PlotPen(int64_t x, int64_t y);
     TBand PenBand(int32_t size) const;

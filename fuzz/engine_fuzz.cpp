@@ -8,11 +8,16 @@
 
 #include <sprites.h>
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QImage>
+
+#include <unistd.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -50,6 +55,7 @@ struct TPictures {
     std::unique_ptr<TBitmap> Strip = Picture(38, 8, 2);
     std::unique_ptr<TBitmap> Big = Picture(20, 20, 3);
     std::unique_ptr<TBitmap> Decor = Picture(12, 9, 4);
+    std::unique_ptr<TBitmap> ShowSized = Picture(605, 386, 5);
 };
 
 const TPictures& Pictures() {
@@ -62,6 +68,7 @@ struct TScene {
     TBitmap Spare{16, 12};
     TDamage Damage;
     std::unique_ptr<TAlbum> Album;
+    bool ShowSized = false;
 };
 
 std::string ToonName(TFuzzInput& in) {
@@ -83,6 +90,67 @@ TCanvas& AnyCanvas(TScene& scene, TFuzzInput& in) {
     default:
         return scene.Spare.Canvas();
     }
+}
+
+// Up to 64 bytes of anything: text is read as UTF-8 and may not be.
+std::string AnyText(TFuzzInput& in) {
+    std::string text(in.Byte() % 64, '\0');
+    for (char& c : text)
+        c = static_cast<char>(in.Byte());
+    return text;
+}
+
+const char* const FontNames[] = {"Arial", "", "No Such Font", "Liberation Serif", "monospace"};
+
+TFont AnyFont(TFuzzInput& in) {
+    TFont font;
+    font.Name = FontNames[in.Byte() % std::size(FontNames)];
+    font.Height = in.Bool() ? in.Int() : in.Byte() % 64;
+    font.Color = in.Raw32();
+    font.Bold = in.Bool();
+    return font;
+}
+
+// The brush, pen and font a drawing command uses; the canvas keeps them, as an owner's
+// would.
+void SetDrawingState(TCanvas& canvas, TFuzzInput& in) {
+    canvas.Brush = TBrush{in.Raw32(), TBrushStyle(in.Byte() % 2)};
+    canvas.Pen = TPen{in.Raw32(), in.Int()};
+    canvas.Font = AnyFont(in);
+}
+
+// A file of the input's bytes, for the picture decoders; one per process, rewritten each
+// time.
+std::string PictureFile(TFuzzInput& in) {
+    static const std::string path = "/tmp/engine_fuzz_picture_" + std::to_string(getpid());
+    const uint32_t size = in.Raw32() % 4096;
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(in.Byte());
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+constexpr QImage::Format RawFormats[] = {
+    QImage::Format_Mono,   QImage::Format_MonoLSB,    QImage::Format_Indexed8,
+    QImage::Format_RGB32,  QImage::Format_ARGB32,     QImage::Format_RGB16,
+    QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_RGBA64,
+    QImage::Format_Alpha8, QImage::Format_RGBX8888,   QImage::Format_A2BGR30_Premultiplied};
+
+// The input's bytes as the pixels of an image of any format and a size they can fill.
+QImage RawImage(TFuzzInput& in) {
+    const QImage::Format format = RawFormats[in.Byte() % std::size(RawFormats)];
+    const int w = 1 + in.Byte() % 40, h = 1 + in.Byte() % 30;
+    QImage image(w, h, format);
+    if (image.isNull()) return image;
+    for (qsizetype i = 0; i < image.sizeInBytes(); ++i)
+        image.bits()[i] = in.Byte();
+    if (format == QImage::Format_Indexed8 && in.Bool())
+        image.setColorTable({in.Raw32(), in.Raw32()});
+    return image;
 }
 
 // ---------------------------------------------------------------- the pool's commands
@@ -360,6 +428,23 @@ constexpr TCommand AlbumCommands[] = {
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
         scene.Album->SetBackground(AnyCanvas(scene, in).Bitmap());
     },
+    // Any count at all: the pool takes what it can hold.
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int());
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const std::string prefix = ToonName(in), text = AnyText(in);
+        const TFont font = AnyFont(in);
+        const TColor outline = in.Raw32();
+        scene.Album->AddTextToons(prefix, text, font, outline, in.Raw32());
+    },
+    // The show's own size, for scenes where a pool's sprites spread as they do in the show;
+    // once an input, as every copy of the whole scene costs a thousand small ones.
+    [](TScene& scene, TFuzzInput&, TPool&, int32_t) {
+        if (scene.ShowSized) return;
+        scene.ShowSized = true;
+        scene.Album->SetBackground(*Pictures().ShowSized);
+    },
 };
 
 // ---------------------------------------------------------------- the drawing layer
@@ -416,6 +501,53 @@ constexpr TCommand CanvasCommands[] = {
     },
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Spare.SetMonochrome(in.Bool()); },
     [](TScene& scene, TFuzzInput&, TPool&, int32_t) { scene.Damage.Take(); },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        SetDrawingState(dest, in);
+        const int32_t x = in.Int(), y = in.Int();
+        dest.TextOut(x, y, AnyText(in));
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        dest.Font = AnyFont(in);
+        const std::string text = AnyText(in);
+        const volatile int64_t size = int64_t{dest.TextWidth(text)} + dest.TextHeight(text);
+        (void)size;
+    },
+    // Long lines, and pens of any width and colour.
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        SetDrawingState(dest, in);
+        const int32_t x = in.Int(), y = in.Int();
+        dest.MoveTo(x, y);
+        const int32_t toX = in.Int();
+        dest.LineTo(toX, in.Int());
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        TCanvas& dest = AnyCanvas(scene, in);
+        SetDrawingState(dest, in);
+        const int32_t l = in.Int(), t = in.Int(), r = in.Int();
+        dest.Ellipse(l, t, r, in.Int());
+    },
+    // Sizes Qt cannot allocate (their bytes overflow), which must leave the bitmap empty.
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const int32_t w = INT32_MAX - in.Byte(), h = INT32_MAX - in.Byte();
+        scene.Spare.SetSize(w, h);
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        if (!scene.Spare.LoadFromFile(PictureFile(in))) return;
+        // Whatever it decoded, it stays small enough to copy around.
+        scene.Spare.SetSize(scene.Spare.Width() % 64, scene.Spare.Height() % 64);
+    },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Spare.Assign(RawImage(in)); },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        const uint32_t size = in.Raw32() % 4096;
+        QByteArray bytes(qsizetype(size), '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(in.Byte());
+        scene.Spare.Assign(QImage::fromData(bytes));
+        scene.Spare.SetSize(scene.Spare.Width() % 64, scene.Spare.Height() % 64);
+    },
 };
 
 // ---------------------------------------------------------------- the shared tables

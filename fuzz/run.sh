@@ -21,6 +21,8 @@ cp fuzz/corpus/* "$run/corpus/"
 # Each input allocates a few tens of kilobytes: a small quarantine still holds every block an
 # input frees, and keeps the memory warm (the default 256 MB halves the speed).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+# Fontconfig keeps the patterns of fonts it was asked for until the process ends.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 

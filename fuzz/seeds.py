@@ -23,9 +23,11 @@ MOVE_TO, SET_SPEED, SET_ACCEL, SET_DAMPING, HALT, BRAKE_TO = 18, 19, 20, 21, 22,
 GLIDE_TO, HEADING, SET_EDGES, SCATTER, SET_FOLLOW, START_TRAIL, GETTERS = 24, 25, 26, 27, 28, 29, 30
 ANIMATE = 0
 KIND_FIELD = 1
-PAINT_RECT, SET_BACKGROUND, OWN_BACKGROUND = 3, 5, 7
-SCREEN, WORK, BACKGROUND = 0, 1, 2  # AnyCanvas
-COPY_RECT, RESIZE_SPARE = 0, 7
+PAINT_RECT, SET_BACKGROUND, OWN_BACKGROUND, ANY_POOL, TEXT_TOONS, SHOW_SIZED = 3, 5, 7, 8, 9, 10
+SCREEN, WORK, BACKGROUND, SPARE = 0, 1, 2, 3  # AnyCanvas
+COPY_RECT, RESIZE_SPARE, TEXT_OUT, TEXT_SIZE, LONG_LINE, STYLED_ELLIPSE = 0, 7, 10, 11, 12, 13
+FAILING_SIZE, LOAD_FILE, ASSIGN_RAW, ASSIGN_DECODED = 14, 15, 16, 17
+CLEAR, SOLID = 1, 0  # brush styles
 
 # Indices in ToonNames and in the Float specials.
 SPARK, BIG, UNKNOWN = 0, 2, 4
@@ -59,6 +61,42 @@ def special(k):
 def choice(v):
     """A Choice(4): -1 .. 4."""
     return bytes([v + 1])
+
+
+def raw32(v):
+    return struct.pack(">I", v & 0xFFFFFFFF)
+
+
+def text(t):
+    data = t.encode("utf-8") if isinstance(t, str) else t
+    return bytes([len(data)]) + data
+
+
+def font(height, colour=0x00FFFF, name=0, bold=False):
+    """An AnyFont(): the name's index, any height, colour and weight."""
+    return bytes([name, 1]) + i32(height) + raw32(colour) + bytes([int(bold)])
+
+
+def drawing(brush=0x0000FF, style=SOLID, pen=0xFFFFFF, width=1, **font_args):
+    """A SetDrawingState(): brush, pen and font."""
+    return raw32(brush) + bytes([style]) + raw32(pen) + i32(width) + font(**font_args)
+
+
+def blob(data):
+    """Bytes read by size (Raw32 % 4096) then one by one."""
+    return raw32(len(data)) + data
+
+
+def tiny_bmp():
+    """A 2 x 2 24-bit BMP: a real picture for the decoders to start from."""
+    pixels = bytes([0, 0, 255, 0, 255, 0, 0, 0]) * 2  # two rows of two pixels, padded to 8
+    header = b"BM" + struct.pack("<IHHI", 54 + len(pixels), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, 2, 2, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+
+
+def tiny_ppm():
+    return b"P6\n2 2\n255\n" + bytes([255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255])
 
 
 def scene(pool_sizes, big=(4, 2, 2, 8, 8, 0)):
@@ -150,6 +188,44 @@ def seeds():
     canvas += cmd(ALBUM, PAINT_RECT, 0, 0, i32(40) + i32(30) + i32(0) + i32(0))
     canvas += cmd(ALBUM, SET_BACKGROUND, 0, 0, bytes([20, 10, 7])) + animate(3)
     yield "canvas", scene([2]) + canvas
+
+    # Text of any bytes on every canvas, measured, and turned into toons; glyphs of a huge font.
+    words = cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SCREEN]) + drawing(height=13) + i32(3) + i32(2) + text("HAPPY NEW YEAR"))
+    words += cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SPARE]) + drawing(style=CLEAR, height=27, bold=True) + i32(-5) + i32(INT_MAX) + text(b"\xff\xfe\x00\xc3"))
+    words += cmd(CANVAS, TEXT_SIZE, 0, 0, bytes([WORK]) + font(INT_MAX) + text("W"))
+    words += cmd(ALBUM, TEXT_TOONS, 0, 0, bytes([SPARK]) + text("Bonne année") + font(27, bold=True) + raw32(0x0000FF) + raw32(0))
+    words += slot(LOAD, 0, bytes([SPARK])) + animate(3)
+    yield "text", scene([2]) + words
+
+    # Regression: the cell of text at the far left of the integer range, on a solid brush.
+    far_text = cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SCREEN]) + drawing(style=SOLID, height=13) + i32(INT_MIN) + i32(0) + text(""))
+    far_text += cmd(CANVAS, TEXT_OUT, 0, 0, bytes([SCREEN]) + drawing(style=SOLID, height=13) + i32(INT_MIN) + i32(INT_MIN) + text("W"))
+    yield "text-far-left", scene([0]) + far_text
+
+    # Lines across the integer range with pens of every width, ellipses with clear brushes.
+    lines = b""
+    for width in (1, 2, 7, 1000, INT_MAX, INT_MIN, -3):
+        lines += cmd(CANVAS, LONG_LINE, 0, 0, bytes([SCREEN]) + drawing(width=width, height=13) + i32(INT_MIN) + i32(-100) + i32(INT_MAX) + i32(130))
+    lines += cmd(CANVAS, STYLED_ELLIPSE, 0, 0, bytes([WORK]) + drawing(style=CLEAR, width=2, height=13) + i32(-50) + i32(-40) + i32(90) + i32(70))
+    yield "lines", scene([1]) + lines
+
+    # A size that cannot be allocated, then drawing on and from the empty bitmap.
+    empty = cmd(CANVAS, FAILING_SIZE, 0, 0, bytes([0, 0])) + cmd(CANVAS, COPY_RECT, 0, 0, bytes([SCREEN, SPARE, 0]) + (i32(0) + i32(0) + i32(20) + i32(20)) * 2)
+    empty += cmd(CANVAS, RESIZE_SPARE, 0, 0, i32(9) + i32(5))
+    yield "failed-size", scene([0]) + empty
+
+    # Pictures from files and from bytes: real ones the decoders accept, then pixels of any format.
+    pictures = cmd(CANVAS, LOAD_FILE, 0, 0, blob(tiny_bmp())) + cmd(CANVAS, LOAD_FILE, 0, 0, blob(tiny_ppm()))
+    pictures += cmd(CANVAS, ASSIGN_DECODED, 0, 0, blob(tiny_bmp()))
+    pictures += cmd(CANVAS, ASSIGN_RAW, 0, 0, bytes([2, 5, 4]) + bytes(range(40)))  # Indexed8, no colours
+    pictures += cmd(CANVAS, COPY_RECT, 0, 0, bytes([SCREEN, SPARE, 1]) + (i32(0) + i32(0) + i32(8) + i32(8)) * 2)
+    yield "pictures", scene([0]) + pictures
+
+    # The show's size with a full rocket pool bursting, and pools of any count.
+    burst = cmd(ALBUM, SHOW_SIZED, 0, 0) + cmd(ALBUM, ANY_POOL, 0, 0, i32(INT_MAX)) + cmd(ALBUM, ANY_POOL, 0, 0, i32(100))
+    burst += b"".join(launch(s, SPARK, 300, 200, 0, 0, pool=2) for s in range(0, 101, 4))
+    burst += slot(SCATTER, 0, i32(100) + i32(0) + i32(359) + f32(0.5) + f32(3) + f32(0.95), pool=2)
+    yield "show-sized", scene([0]) + burst + animate(20, pool=2)
 
 
 def main():

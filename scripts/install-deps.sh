@@ -7,9 +7,11 @@ set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache
           # the Debian packages and the files the desktop reads: built, checked, validated
-          dpkg-dev lintian appstream desktop-file-utils libxml2-utils man-db groff-base
+          dpkg-dev file lintian appstream desktop-file-utils libxml2-utils man-db groff-base
           # the screen saver asks the X server about a foreign window; its test makes one
-          libxcb1-dev libx11-dev)
+          libxcb1-dev libx11-dev
+          # sound, when asked for: OpenAL's headers (the library is opened at run time)
+          libopenal-dev)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

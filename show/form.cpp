@@ -43,6 +43,7 @@ TForm1::TForm1() {
     FormCreate();
     ConnectHandlers();
     SetUpKeysAndMenu();
+    FireRocketsOnClicks(*this);
     CentreOnScreen();
 }
 
@@ -102,6 +103,10 @@ void TForm1::ConnectHandlers() {
 void TForm1::SetUpKeysAndMenu() {
     AddShowControls(*this);
     AddViewControls(*this);
+    Actions.AddToggle(
+        TMenuSection::Extras, "Sound", Qt::Key_M, [this] { return Sound.IsOn(); },
+        [this] { Sound.Toggle(); });
+    AddCountdownControls(*this);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab
@@ -198,6 +203,7 @@ void TForm1::CheckBox1Click() {
 void TForm1::Timer1Timer() {
     const int32_t ticks = UpDown1.value();
     for (int32_t i = 0; i < ticks; ++i) {
+        CountdownShow.Step(); // first, so the pools after it draw their sprites over its glyphs
         GreetingStep();
         RocketStep();
         TowerStep();

@@ -4,10 +4,13 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
+#include "click_launch.h"
+#include "countdown_show.h"
 #include "fullscreen.h"
 #include "keys_menu.h"
 #include "paintbox.h"
 #include "pictures.h"
+#include "sound/show_sound.h"
 #include "timer.h"
 
 #include "album.h"
@@ -102,8 +105,15 @@ class TForm1 : public QWidget {
     bool TraceOn = false;
     // Show steps run so far: what the speed control changes, visible to tests and debuggers.
     uint64_t StepsRun = 0;
+    // Off until asked for; the parts' steps give it their cues.
+    TShowSound Sound{PaintBox1.width(), PaintBox1.height()};
 
     TViewModes Views{*this, Panel2, PaintBox1};
+
+    // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
+    // fired by a click on the scene
+    TCountdownShow CountdownShow{*this};
+    TClickLauncher ClickLauncher{*this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -135,6 +135,7 @@ void TForm1::GreetingStep() {
     default:
         break;
     }
+    Sound.GreetingStanding(LetterPool->State == Standing);
     LetterPool->Animate();
 }
 

@@ -159,7 +159,9 @@ void TForm1::Timer2Timer() {
     const int32_t attempts = LaunchAttempts(*this, a);
     for (int32_t i = 0; i < attempts; ++i)
         LaunchAttempt(*this, a);
-    Timer2.SetInterval(NextInterval(*this, a) * TimeUnitMs);
+    const int32_t units = NextInterval(*this, a);
+    // For a minute after midnight the launcher fires as fast as it ever does.
+    Timer2.SetInterval((CountdownShow.InFinaleRush() ? 1 : units) * TimeUnitMs);
 }
 
 // The eight rocket pools, sized by draws from the random stream.

@@ -65,9 +65,9 @@ const std::vector<TOptionRule>& Rules() {
         {"rockets", "N", "Rockets that may start together, as the Fusées field: 3 to 8. Default 6.",
          "a whole number from 3 to 8",
          [](const QString& v, O& o) { return ReadNumber(o.Rockets, v, 3, 8); }},
-        {"trace", "", "Ticks Trace: rockets leave their trails on the sky.", "",
+        {"trace", "", "Ticks Trace: rockets and their bursts leave their paths drawn.", "",
          Flag(&O::Trace, true)},
-        {"no-flashes", "", "Unticks Flashes: the stars on the tower stay dark.", "",
+        {"no-flashes", "", "Unticks Flashes: the stars on the tower do not twinkle.", "",
          Flag(&O::Flashes, false)},
         {"fullscreen", "", "Starts in full screen, the scene scaled to the screen.", "",
          Flag(&O::FullScreen, true)},
@@ -140,7 +140,7 @@ TOptionsExit BadValue(const TOptionRule& rule, const QString& value) {
 // over, so "--speed --countdown" stays a bad speed.
 std::variant<QStringList, TOptionsExit> PrepareArguments(QStringList arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
+        const QString argument = arguments.at(i);
         const QString name = NameIn(argument);
         const bool known = RuleNamed(name) != nullptr;
         if (known && !TakesValue(name) && argument.contains('='))

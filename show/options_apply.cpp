@@ -1,6 +1,7 @@
 #include "options_apply.h"
 
 #include "form.h"
+#include "start_angle.h"
 
 #include "tables.h"
 
@@ -12,12 +13,18 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.CheckBox1.setChecked(options.Trace);
     form.CheckBox2.setChecked(options.Flashes);
     form.Views.SetScaleMode(options.Scale);
-    // Each further setting (sound, countdown) joins here as one call. Full screen and the
-    // screen saver decide how the window first shows, in main.
+    form.Sound.SetVolume(options.Volume);
+    form.Sound.SetOn(options.Sound);
+    ApplyCountdownOption(form, options);
+    // Each further setting joins here as one call. Full screen and the screen saver decide
+    // how the window first shows, in main.
 }
 
+// Both sources of chance, or two runs with one seed would still differ once fountains rise.
 void SeedBeforeWindow(const TShowOptions& options) {
-    if (options.Seed) Sprites::SeedStream(*options.Seed);
+    if (!options.Seed) return;
+    Sprites::SeedStream(*options.Seed);
+    SeedStartAngles(*options.Seed);
 }
 
 } // namespace Uoskeva

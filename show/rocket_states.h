@@ -15,6 +15,8 @@ inline constexpr int32_t CloudWaiting = 2;
 inline constexpr int32_t SparksFading = 3;
 inline constexpr int32_t FallingSpray = 4;
 inline constexpr int32_t SpinningWheel = 5;
+// A rocket sent to a point (a click, the finale): it bursts when its countdown says it is there.
+inline constexpr int32_t AimedRising = 6;
 } // namespace RocketState
 
 } // namespace Uoskeva

@@ -83,6 +83,13 @@ void RiseRocket(TForm1& form, int32_t k) {
     BurstRocket(form, k, x, y, vx, vy);
 }
 
+// An aimed rocket stops where it was sent: its cloud gets no speed of the rocket's.
+void ArriveRocket(TForm1& form, int32_t k) {
+    const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+    if (pool.GetCountdown(0) > 0) return;
+    BurstRocket(form, k, pool.GetX(0), pool.GetY(0), 0.0f, 0.0f);
+}
+
 // The fountain's cloud takes the lower half of the slots, which holds the spray as well;
 // it has no base speed, shows at once and does not change with traces.
 void BurstFountain(const TForm1& form, TPool& pool) {
@@ -186,6 +193,9 @@ void AdvanceRocketPool(TForm1& form, int32_t k) {
     case SpinningWheel:
         RunFountain(form, pool);
         break;
+    case AimedRising:
+        ArriveRocket(form, k);
+        break;
     default:
         break;
     }
@@ -199,6 +209,7 @@ void TForm1::RocketStep() {
          ++k) {
         RocketPools[static_cast<size_t>(k)]->Animate();
         AdvanceRocketPool(*this, k);
+        Sound.RocketPool(k, *RocketPools[static_cast<size_t>(k)]);
     }
 }
 

@@ -113,6 +113,7 @@ void Land(TForm1& form) {
 } // namespace
 
 void TForm1::TowerStep() {
+    Sound.TowerFlying(TowerPool != nullptr && TowerPool->State != Standing);
     if (!TowerPool || TowerPool->State == Standing) return;
     TowerPool->Animate();
     switch (TowerPool->State) {

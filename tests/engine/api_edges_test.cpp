@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 using namespace Sprites;
@@ -117,6 +118,19 @@ TEST(Lines, PensAtTheEndsOfTheIntegerRangeCoverAllOrNothing) {
     b.Canvas().MoveTo(INT32_MAX, INT32_MIN);
     b.Canvas().LineTo(INT32_MIN, INT32_MAX);
     EXPECT_EQ(Painted(b), std::vector<bool>(16 * 12, true));
+}
+
+// Both the glyphs and the background of their cell, with either brush style.
+TEST(Text, TextAtTheFarEndsOfTheIntegerRangeDrawsNothing) {
+    for (const TBrushStyle style : {bsClear, bsSolid}) {
+        TBitmap b(16, 12);
+        b.Canvas().Brush = TBrush{clWhite, style};
+        b.Canvas().Font.Color = clWhite;
+        for (const auto& [x, y] :
+             {std::pair{0, INT32_MAX}, {INT32_MAX, 0}, {INT32_MIN, 0}, {INT32_MIN, INT32_MIN}})
+            b.Canvas().TextOut(x, y, "W");
+        EXPECT_EQ(Painted(b), std::vector<bool>(16 * 12, false)) << "brush style " << int(style);
+    }
 }
 
 TEST(PoolCount, ACountAboveTheBoundGivesThePoolOfTheBound) {

@@ -1,6 +1,7 @@
 #include "album.h"
 #include "pool.h"
 #include "tables.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +22,12 @@ namespace {
 class PoolCommandsTest : public testing::Test {
   protected:
     void SetUp() override {
-        SavedStream = RandomStream;
-        SavedCursor = StreamCursor;
         Album = std::make_unique<TAlbum>(Screen.Canvas(), Graphic);
         TBitmap strip(12, 4);
         strip.Canvas().Brush.Color = clRed;
         strip.Canvas().FillRect(strip.GetRect());
         Album->AddToon("Strip", strip, 3, 1, 3, 4, 4, 0, clBlack);
         Pool = Album->NewPool(2);
-    }
-    void TearDown() override {
-        RandomStream = SavedStream;
-        StreamCursor = SavedCursor;
     }
 
     // A sprite in slot Index that flies freely: no edge of the small scene turns it.
@@ -48,8 +43,7 @@ class PoolCommandsTest : public testing::Test {
     TPool* Pool = nullptr;
 
   private:
-    std::array<float, StreamSize> SavedStream{};
-    int32_t SavedCursor = 0;
+    TestSupport::TSavedStream SavedStream;
 };
 
 // Everything a command could change on a sprite.
@@ -272,6 +266,15 @@ TEST_F(PoolCommandsTest, BrakeToAnswersZeroAndKeepsTheCountdownWhenThereIsNoWayT
         EXPECT_EQ(Pool->BrakeTo(0, c.y), 0.0f) << c.what;
         EXPECT_EQ(s.Countdown, 77) << c.what;
     }
+}
+
+// Exactly three ticks away is not "less than three": the sprite brakes over six ticks.
+TEST_F(PoolCommandsTest, BrakeToThreeTicksAwayStillBrakes) {
+    FreeSprite(0);
+    Pool->MoveTo(0, 0, 108);
+    Pool->SetSpeed(0, 0, -4); // D = 100 - 108 - 4 = -12 = 3 x -4
+    EXPECT_FLOAT_EQ(Pool->BrakeTo(0, 100), 16.0f / 24.0f);
+    EXPECT_EQ(Pool->GetCountdown(0), 6);
 }
 
 TEST_F(PoolCommandsTest, BrakeToForASpriteMovingAwayPushesItOnWithANegativeCountdown) {

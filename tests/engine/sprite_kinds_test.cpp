@@ -1,5 +1,6 @@
 #include "sprite.h"
 #include "tables.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,24 @@ TEST(Ellipse, FreshOneSitsWithItsFrameCentreAtTheOrigin) {
     EXPECT_EQ(e.PosY, -4.0f);
     EXPECT_EQ(FrameCentre(e), (Point{0, 0}));
     EXPECT_EQ(e.Kind(), TSpriteKind::Ellipse);
+}
+
+// The drawing place is the position rounded, halves to even; truncation would put it a pixel
+// short on every other step.
+TEST(Ellipse, DrawingPlaceIsThePositionRoundedHalvesToEven) {
+    struct Case {
+        float centre;
+        int32_t place;
+    };
+    for (const Case c : {Case{10.6f, 11}, {10.5f, 10}, {11.5f, 12}, {-3.7f, -4}, {-2.5f, -2}}) {
+        TEllipse e;
+        e.Span = Rect(-1000, -1000, 1000, 1000);
+        e.CentreX = c.centre;
+        e.CentreY = c.centre;
+        e.EllipseStep();
+        EXPECT_EQ(e.X, c.place) << c.centre;
+        EXPECT_EQ(e.Y, c.place) << c.centre;
+    }
 }
 
 TEST(Ellipse, RunsAnticlockwiseAQuarterTurnAStep) {
@@ -178,15 +197,7 @@ TEST(Ellipse, EdgeTable) {
 
 class Wanderer : public testing::Test {
   protected:
-    void SetUp() override {
-        SavedStream = RandomStream;
-        SavedCursor = StreamCursor;
-        SeedStream(1);
-    }
-    void TearDown() override {
-        RandomStream = SavedStream;
-        StreamCursor = SavedCursor;
-    }
+    void SetUp() override { SeedStream(1); }
     static void Make(TWanderer& w, int32_t period, int32_t tick = 0) {
         w.Span = Rect(-100000, -100000, 100000, 100000);
         w.MaxSpeedX = 2;
@@ -196,8 +207,7 @@ class Wanderer : public testing::Test {
     }
 
   private:
-    std::array<float, StreamSize> SavedStream{};
-    int32_t SavedCursor = 0;
+    TestSupport::TSavedStream SavedStream;
 };
 
 TEST_F(Wanderer, DrawsTwoValuesEveryPeriod) {

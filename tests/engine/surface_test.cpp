@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <utility>
 
 using namespace Sprites;
 
@@ -76,6 +77,38 @@ INSTANTIATE_TEST_SUITE_P(Table, CopyModes,
                                          CopyCase{SRCPAINT, 0x0F0000, 0x00F00F, 0x0FF00F},
                                          CopyCase{SRCINVERT, 0xFFFFFF, 0x00FF00, 0xFF00FF},
                                          CopyCase{SRCINVERT, 0x123456, 0x123456, 0x000000}));
+
+// The same modes when the copy stretches: every destination pixel combines with its nearest
+// source pixel.
+TEST_P(CopyModes, CombineBitByBitWhenStretching) {
+    const CopyCase c = GetParam();
+    auto dest = Filled(4, 4, c.dest);
+    auto source = Filled(2, 2, c.source);
+    dest->Canvas().CopyMode = c.mode;
+    dest->Canvas().CopyRect(Rect(0, 0, 4, 4), source->Canvas(), Rect(0, 0, 1, 1));
+    EXPECT_EQ(dest->Pixel(0, 0), c.expected);
+    EXPECT_EQ(dest->Pixel(3, 3), c.expected);
+}
+
+// A copy within one bitmap whose rectangles overlap reads every source pixel before it is
+// overwritten, in each of the four directions.
+TEST(Copies, OverlappingCopyWithinOneBitmapMovesTheOriginalPixels) {
+    const auto colourAt = [](int32_t x, int32_t y) {
+        return RGB(uint8_t(20 * x + 1), uint8_t(20 * y + 1), 9);
+    };
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 1}}) {
+        TBitmap b(8, 6);
+        for (int32_t y = 0; y < 6; ++y)
+            for (int32_t x = 0; x < 8; ++x)
+                b.SetPixel(x, y, colourAt(x, y));
+        const TRect from = Rect(2, 2, 6, 5);
+        b.Canvas().CopyRect(Rect(2 + dx, 2 + dy, 6 + dx, 5 + dy), b.Canvas(), from);
+        for (int32_t y = from.Top; y < from.Bottom; ++y)
+            for (int32_t x = from.Left; x < from.Right; ++x)
+                ASSERT_EQ(b.Pixel(x + dx, y + dy), colourAt(x, y))
+                    << "shift " << dx << ", " << dy << " at " << x << ", " << y;
+    }
+}
 
 TEST(Copies, ClipToBothBitmapsAtEveryEdge) {
     struct Case {

@@ -1,4 +1,5 @@
 #include "tables.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,8 @@ constexpr float BelowOne = 0.99999994f; // the largest float below 1
 // The stream and its cursor are shared by every test of the binary: each test here leaves
 // them as it found them.
 class StreamTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        SavedStream = RandomStream;
-        SavedCursor = StreamCursor;
-    }
-    void TearDown() override {
-        RandomStream = SavedStream;
-        StreamCursor = SavedCursor;
-    }
-
   private:
-    std::array<float, StreamSize> SavedStream{};
-    int32_t SavedCursor = 0;
+    TestSupport::TSavedStream SavedStream;
 };
 
 TEST(AngleTables, HoldExactValuesWhereTheAngleIsExact) {
@@ -103,6 +93,15 @@ TEST_F(StreamTest, SeededStreamIsRepeatableAndBelowOne) {
         }
     }
     EXPECT_GT(std::set<float>(first.begin(), first.end()).size(), 1000u);
+}
+
+// Seed 60167 draws 0.9999999915 as its 765th value, which rounds to 1.0f as a float: the
+// stream keeps it below 1, so RandomInt never returns one past its upper bound.
+TEST_F(StreamTest, ASeededDrawThatRoundsToOneStaysBelowOne) {
+    SeedStream(60167);
+    EXPECT_EQ(RandomStream[764], BelowOne);
+    StreamCursor = 764;
+    EXPECT_EQ(RandomInt(0, 9), 9);
 }
 
 TEST_F(StreamTest, WrapsAfter1024DrawsAndRepeats) {

@@ -52,6 +52,9 @@ TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
     TQuietForm quiet;
     TForm1& form = quiet.Form;
     form.SetFullScreen(true);
+    // The full repaint a new view owes the scene runs first; drawing before it would be
+    // painted over by it.
+    PumpUntil([] { return false; });
     const Uoskeva::TSceneView* view = form.Views.FullScreenView();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->geometry(), form.screen()->geometry());
@@ -83,6 +86,7 @@ TEST(FullScreen, LeavingItBringsTheWindowBackAsItWas) {
     const QRect before = form.geometry();
     form.SetFullScreen(true);
     form.SetFullScreen(false);
+    PumpUntil([] { return false; }); // the full repaint the window owes the scene, first
     EXPECT_EQ(form.Views.FullScreenView(), nullptr);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.geometry(), before);

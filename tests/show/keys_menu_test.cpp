@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,10 @@ std::vector<TControlCase> ControlCases() {
          Qt::Key_BracketLeft,
          {},
          [](const TForm1& f) { return f.UpDown2.value() == 5; }},
+        {"Countdown to midnight",
+         Qt::Key_C,
+         {},
+         [](const TForm1& f) { return f.CountdownShow.IsOn(); }},
         {"Quitter", Qt::CTRL | Qt::Key_Q, {}, [](const TForm1& f) { return !f.isVisible(); }},
     };
 }
@@ -114,37 +119,37 @@ TEST(ShowKeys, SpinnersStopAtTheirLimits) {
     EXPECT_EQ(form->UpDown2.value(), 3);
 }
 
-TEST(ShowMenu, ListsTheControlsInBarOrderEachWithItsKey) {
+// Other parts add their own sections between the bar's controls and "Quitter"; whatever
+// they add, every entry shows a key of its own: a key given twice fires neither entry.
+TEST(ShowMenu, BarControlsComeFirstAndQuitterLastEachEntryWithAKeyOfItsOwn) {
     TForm1 form;
     const QList<QAction*> entries = form.Actions.ContextMenu().actions();
-    const std::vector<std::pair<QString, QString>> expected = {
-        {"Voeux", "V"},
-        {"Surprise", "S"},
-        {"Flashes", "F"},
-        {"Trace", "T"},
-        {"Effacer traces", "E"},
-        {"Faster", "+"},
-        {"Slower", "-"},
-        {"More rockets", "]"},
-        {"Fewer rockets", "["},
-        {"", ""}, // the view's section
-        {"Full screen", "F11"},
-        {"Back to the window", "Esc"},
-        {"Smooth fit (else whole pixels)", "W"},
-        {"Zoom in", "Ctrl+="},
-        {"Zoom out", "Ctrl+-"},
-        {"Actual size", "Ctrl+0"},
-        {"", ""}, // the line before leaving
-        {"Quitter", "Ctrl+Q"},
+    const std::vector<std::pair<QString, QString>> bar = {
+        {"Voeux", "V"},  {"Surprise", "S"},       {"Flashes", "F"},
+        {"Trace", "T"},  {"Effacer traces", "E"}, {"Faster", "+"},
+        {"Slower", "-"}, {"More rockets", "]"},   {"Fewer rockets", "["},
     };
-    ASSERT_EQ(entries.size(), static_cast<qsizetype>(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_GE(entries.size(), static_cast<qsizetype>(bar.size() + 2));
+    for (size_t i = 0; i < bar.size(); ++i) {
         const QAction& entry = *entries[static_cast<qsizetype>(i)];
-        EXPECT_EQ(entry.text(), expected[i].first);
-        EXPECT_EQ(entry.shortcut().toString(), expected[i].second) << entry.text().toStdString();
-        EXPECT_EQ(entry.isSeparator(), expected[i].first.isEmpty());
-        if (!entry.isSeparator()) {
-            EXPECT_TRUE(entry.isShortcutVisibleInContextMenu());
+        EXPECT_EQ(entry.text(), bar[i].first);
+        EXPECT_EQ(entry.shortcut().toString(), bar[i].second) << entry.text().toStdString();
+    }
+    EXPECT_TRUE(entries[static_cast<qsizetype>(bar.size())]->isSeparator());
+    EXPECT_TRUE(entries[entries.size() - 2]->isSeparator());
+    EXPECT_EQ(entries.back()->text(), "Quitter");
+    EXPECT_EQ(entries.back()->shortcut().toString(), "Ctrl+Q");
+
+    std::map<QString, QString> owners;
+    for (const QAction* entry : entries) {
+        if (entry->isSeparator()) continue;
+        const std::string name = entry->text().toStdString();
+        EXPECT_FALSE(entry->shortcut().isEmpty()) << name;
+        EXPECT_TRUE(entry->isShortcutVisibleInContextMenu()) << name;
+        for (const QKeySequence& key : entry->shortcuts()) {
+            const auto [owner, fresh] = owners.emplace(key.toString(), entry->text());
+            EXPECT_TRUE(fresh) << key.toString().toStdString() << " is the key of both "
+                               << owner->second.toStdString() << " and " << name;
         }
     }
 }
@@ -221,6 +226,20 @@ TEST(ShowMenu, RightClickOnTheSceneOpensTheMenu) {
     ClickScene(*form, Qt::RightButton);
     EXPECT_TRUE(menu.isVisible());
     menu.close();
+}
+
+// In full screen the bar is hidden and the window with it: "Quitter" must still end the show,
+// not leave the full-screen view on its own.
+TEST(ShowKeys, QuitterEndsTheShowFromFullScreen) {
+    auto form = ActiveForm();
+    form->SetFullScreen(true);
+    QWidget* view = form->Views.FullScreenView();
+    ASSERT_NE(view, nullptr);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    PressKey(Qt::CTRL | Qt::Key_Q);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Views.FullScreen());
 }
 
 // The full-screen view is another window: keys registered before and after it was attached

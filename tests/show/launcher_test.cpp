@@ -5,6 +5,7 @@
 
 #include "form.h"
 #include "stream_control.h"
+#include "test_support.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -31,17 +32,11 @@ constexpr float FountainDraw = 0.99f;
 
 class LauncherTest : public testing::Test {
   protected:
-    LauncherTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+    LauncherTest() {
         Sprites::SeedStream(2024);
         Form = std::make_unique<TForm1>();
         Form->Timer1.SetEnabled(false);
         Form->Timer2.SetEnabled(false);
-    }
-    // Other tests of the binary find the shared stream as it was.
-    ~LauncherTest() override {
-        Form.reset();
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
     }
 
     TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
@@ -68,11 +63,12 @@ class LauncherTest : public testing::Test {
     }
     int32_t SceneHeight() const { return Form->PaintBox1.height(); }
 
+    // Other tests of the binary find the shared stream as it was; declared first, so it is
+    // given back after the form is gone.
+    TestSupport::TSavedStream SavedStream;
     std::unique_ptr<TForm1> Form;
 
   private:
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
 };
 
 void ExpectTwins(const TSprite& copy, const TSprite& rocket) {

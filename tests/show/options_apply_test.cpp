@@ -46,6 +46,18 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
     EXPECT_EQ(form.StepsRun, before) << "speed 0 runs no step";
 }
 
+TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
+    TForm1 form;
+    ApplyOptions(form, TShowOptions{});
+    EXPECT_FALSE(form.CountdownShow.IsOn());
+    TShowOptions options;
+    options.Countdown = true;
+    options.CountdownTime = QTime(23, 59, 30);
+    ApplyOptions(form, options);
+    EXPECT_TRUE(form.CountdownShow.IsOn());
+    EXPECT_EQ(form.CountdownShow.Target().time(), QTime(23, 59, 30));
+}
+
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
     std::vector<int32_t> sizes;
     for (size_t k = 1; k < form.RocketPools.size(); ++k)

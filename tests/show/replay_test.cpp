@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -22,24 +23,44 @@ namespace {
 
 using Uoskeva::TForm1;
 
-// FNV-1a over whole pixels rather than bytes: a quarter of the multiplications, and a
-// change of any colour bit still changes the hash. The alpha byte is left out: it never
-// reaches the screen.
+// FNV-1a over pairs of pixels in four lanes: the lanes' multiplications overlap where one
+// chain would wait on each in turn, and the whole replay hashes some three billion pixels.
+// A change of any colour bit still changes the hash; the alpha byte, which never reaches the
+// screen, is left out.
 class THash {
   public:
-    void Add(uint64_t word) {
-        Value ^= word;
-        Value *= 0x100000001b3ULL;
-    }
+    void Add(uint64_t word) { Mix(Lanes[0], word); }
     void Add(const QImage& image) {
         Add(static_cast<uint64_t>(image.width()) << 32 | static_cast<uint32_t>(image.height()));
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                Add(row[x] & 0x00ffffffU);
-        }
+        for (int y = 0; y < image.height(); ++y)
+            AddRow(reinterpret_cast<const uint32_t*>(image.constScanLine(y)), image.width());
     }
-    uint64_t Value = 0xcbf29ce484222325ULL;
+    uint64_t Value() const {
+        uint64_t value = Lanes[0];
+        for (size_t lane = 1; lane < Lanes.size(); ++lane)
+            Mix(value, Lanes[lane]);
+        return value;
+    }
+
+  private:
+    static constexpr uint64_t Prime = 0x100000001b3ULL;
+    static constexpr uint64_t ColourBits = 0x00ffffff00ffffffULL;
+    static void Mix(uint64_t& lane, uint64_t word) { lane = (lane ^ word) * Prime; }
+
+    void AddRow(const uint32_t* row, int width) {
+        int x = 0;
+        for (; x + 8 <= width; x += 8)
+            for (size_t lane = 0; lane < Lanes.size(); ++lane) {
+                uint64_t pair = 0;
+                std::memcpy(&pair, row + x + 2 * lane, sizeof pair);
+                Mix(Lanes[lane], pair & ColourBits);
+            }
+        for (; x < width; ++x)
+            Mix(Lanes[0], row[x] & 0x00ffffffU);
+    }
+
+    std::array<uint64_t, 4> Lanes{0xcbf29ce484222325ULL, 0xcbf29ce484222325ULL ^ 1,
+                                  0xcbf29ce484222325ULL ^ 2, 0xcbf29ce484222325ULL ^ 3};
 };
 
 // Counts the paint events the scene receives, so the replay knows the first one happened.
@@ -142,10 +163,10 @@ struct TCheckpoint {
 // Recorded from the show before the present path and the copy loops were rebuilt. Whatever
 // changes a reference must say why in its commit.
 constexpr std::array<TCheckpoint, 4> Checkpoints{{
-    {500, 0xea291a112eda6657ULL},
-    {1200, 0x0497298a03852b8bULL},
-    {2000, 0xa41308c8506e97cdULL},
-    {ReplayEvents, 0x090129a6f1d5e9e6ULL},
+    {500, 0x6a4e133b672ebda6ULL},
+    {1200, 0xac1a574fc7c16dbaULL},
+    {2000, 0xa6d52d614b54b260ULL},
+    {ReplayEvents, 0x7bb767a8879749f7ULL},
 }};
 
 constexpr const char* WhatTheHashGuards =
@@ -189,8 +210,8 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
             replay.Press(*nextPress, hash);
         replay.Frame(hash);
         if (checkpoint != Checkpoints.end() && checkpoint->AfterEvent == event) {
-            EXPECT_EQ(hash.Value, checkpoint->Expected)
-                << "after event " << event << " (0x" << std::hex << hash.Value << ")\n"
+            EXPECT_EQ(hash.Value(), checkpoint->Expected)
+                << "after event " << event << " (0x" << std::hex << hash.Value() << ")\n"
                 << WhatTheHashGuards;
             ++checkpoint;
         }

@@ -4,6 +4,7 @@
 // stops every rocket pool comes back to rest by itself.
 
 #include "form.h"
+#include "test_support.h"
 
 #include "tables.h"
 
@@ -41,7 +42,7 @@ void ExpectSoundPools(const TForm1& form, std::array<bool, 6>& statesSeen) {
     int32_t marks = 0;
     for (int32_t k = 1; k <= 8; ++k) {
         const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
-        ASSERT_LE(pool.CountSprites(), pool.Count + 1) << "pool " << k;
+        ASSERT_EQ(TestSupport::DrawListFault(pool), "") << "pool " << k;
         ASSERT_GE(pool.State, 0) << "pool " << k;
         ASSERT_LE(pool.State, 5) << "pool " << k;
         statesSeen[static_cast<size_t>(pool.State)] = true;
@@ -52,17 +53,10 @@ void ExpectSoundPools(const TForm1& form, std::array<bool, 6>& statesSeen) {
 
 class RocketSoakTest : public testing::Test {
   protected:
-    RocketSoakTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
-        Sprites::SeedStream(31);
-    }
-    ~RocketSoakTest() override {
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
-    }
+    RocketSoakTest() { Sprites::SeedStream(31); }
 
   private:
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
+    TestSupport::TSavedStream SavedStream;
 };
 
 // Timer1 and Timer2 are driven by hand: six show steps per 16 ms event, and a launch

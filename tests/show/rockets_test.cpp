@@ -365,40 +365,43 @@ TEST_F(RocketTest, FountainBurstsHighUpOrWhenItsHeadFalls) {
 // The draws: burst height 100, the top of the spread, then Scatter's strength for slot 0 at
 // its lowest, which makes slot 0's push F × F straight to the right.
 TEST_F(RocketTest, FountainCloudKeepsTheLowerHalfOfTheSlotsAndIgnoresTrace) {
-    TPool& pool = ReplacePool(1, 50);
-    for (int32_t j = 1; j <= pool.Count; ++j)
-        pool.Load(j, "star3");
-    PlaceFountain(pool, 5, 50.5f, -0.5f, 0);
-    Form->CheckBox1.setChecked(true);
-    QueueDraws({IntDraw(100, 60, 100), 0.5f, 0.0f});
+    for (const bool trace : {true, false}) {
+        SCOPED_TRACE(trace ? "trace on" : "trace off");
+        TPool& pool = ReplacePool(1, 50);
+        for (int32_t j = 1; j <= pool.Count; ++j)
+            pool.Load(j, "star3");
+        PlaceFountain(pool, 5, 50.5f, -0.5f, 0);
+        Form->CheckBox1.setChecked(trace);
+        QueueDraws({IntDraw(100, 60, 100), 0.5f, 0.0f});
 
-    Step();
+        Step();
 
-    ASSERT_EQ(pool.State, 2);
-    ASSERT_EQ(pool.CountSprites(), 26);
-    for (int32_t j = 0; j <= 25; ++j) {
-        SCOPED_TRACE(j);
-        const TSprite& s = *pool.GetSprite(j);
-        EXPECT_EQ(s.Toon, Toon(j % 2 == 0 ? "star1" : "star2"));
-        EXPECT_EQ(pool.GetX(j), 300);
-        EXPECT_EQ(pool.GetY(j), 50);
-        EXPECT_TRUE(Shown(s)) << "a fountain's cloud is visible at once";
-        EXPECT_TRUE(Traced(s));
-        EXPECT_EQ(s.Depth, -1);
-        EXPECT_EQ(s.Edges, Sprites::Rect(3, 3, 3, 3));
-        EXPECT_EQ(s.AccelY, 0.003f);
-        EXPECT_EQ(s.DampX, 0.98f);
+        ASSERT_EQ(pool.State, 2);
+        ASSERT_EQ(pool.CountSprites(), 26);
+        for (int32_t j = 0; j <= 25; ++j) {
+            SCOPED_TRACE(j);
+            const TSprite& s = *pool.GetSprite(j);
+            EXPECT_EQ(s.Toon, Toon(j % 2 == 0 ? "star1" : "star2"));
+            EXPECT_EQ(pool.GetX(j), 300);
+            EXPECT_EQ(pool.GetY(j), 50);
+            EXPECT_TRUE(Shown(s)) << "a fountain's cloud is visible at once";
+            EXPECT_EQ(Traced(s), trace);
+            EXPECT_EQ(s.Depth, -1);
+            EXPECT_EQ(s.Edges, Sprites::Rect(3, 3, 3, 3));
+            EXPECT_EQ(s.AccelY, 0.003f);
+            EXPECT_EQ(s.DampX, 0.98f);
+        }
+        const float f = 0.65f; // 25 × 0.01 + 0.4
+        EXPECT_FLOAT_EQ(pool.GetSpeedX(0), f * f);
+        EXPECT_EQ(pool.GetSpeedY(0), 0.0f);
+
+        Step(3);
+        ASSERT_EQ(pool.State, 3);
+        for (int32_t j = 0; j <= 25; ++j)
+            EXPECT_GE(pool.GetCountdown(j), 180) << j;
+        EXPECT_GT(StepUntilIdle(pool, 250), 0);
+        EXPECT_EQ(Form->BigStarMarks[1], 0);
     }
-    const float f = 0.65f; // 25 × 0.01 + 0.4
-    EXPECT_FLOAT_EQ(pool.GetSpeedX(0), f * f);
-    EXPECT_EQ(pool.GetSpeedY(0), 0.0f);
-
-    Step(3);
-    ASSERT_EQ(pool.State, 3);
-    for (int32_t j = 0; j <= 25; ++j)
-        EXPECT_GE(pool.GetCountdown(j), 180) << j;
-    EXPECT_GT(StepUntilIdle(pool, 250), 0);
-    EXPECT_EQ(Form->BigStarMarks[1], 0);
 }
 
 TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {

@@ -4,6 +4,7 @@
 // runs offscreen; only the tower's and the stars' steps are driven.
 
 #include "form.h"
+#include "stream_control.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -139,7 +140,13 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     int32_t ticks = 0;
     while (Tower().State != 0 && ticks < 5000) {
         const int32_t state = Tower().State;
+        const int32_t y = Tower().GetY(0);
         Form->TowerStep();
+        // It turns on the first tick it is above 300 pixels over the scene's top, not before.
+        if (state == 1 && Tower().State == 2) {
+            EXPECT_GE(y, -300);
+            EXPECT_EQ(Tower().GetY(0), -301);
+        }
         Form->StarStep();
         ++ticks;
         ++ticksIn[static_cast<size_t>(state)];
@@ -155,10 +162,10 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     }
     EXPECT_NEAR(ticksIn[1], 936, 5);
     EXPECT_EQ(ticksIn[2], 1);
-    EXPECT_NEAR(ticksIn[3], 1877, 30);
+    EXPECT_NEAR(ticksIn[3], 1877, 5);
     EXPECT_NEAR(ticksIn[4], 194, 5);
-    EXPECT_NEAR(ticks, 3000, 50);
-    EXPECT_NEAR(highest, -390, 10);
+    EXPECT_NEAR(ticks, 3008, 5);
+    EXPECT_NEAR(highest, -390, 5);
 
     // Landed: the decor where it stood, the sprite a fraction of a pixel away at most.
     EXPECT_EQ(Tower().State, 0);
@@ -196,6 +203,24 @@ TEST_F(TowerTest, StarsTwinkleWithinTheirBands) {
     EXPECT_EQ(widest[2], 0);
     EXPECT_EQ(widest[12], 20);
     EXPECT_GE(widest[1], 1);
+}
+
+// Each star draws whether it jumps (a value of 0..8 above 6, one time in four), and only if it
+// does, its vertical offset before its horizontal one; the stars draw in slot order.
+TEST_F(TowerTest, StarsJumpOneTimeInFourDrawingTheVerticalOffsetFirst) {
+    using StreamControl::IntDraw;
+    const float stay = 0.75f;   // RandomFloat(0, 8) = 6: not above 6
+    const float jump = 0.7501f; // just above
+    StreamControl::QueueDraws({stay, 0.0f, jump, IntDraw(-8, -8, 8), IntDraw(2, -2, 2), 0.0f, 0.0f,
+                               0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+    const int32_t x1 = Stars().GetX(1), y1 = Stars().GetY(1);
+    const int32_t start = Sprites::StreamCursor;
+    Form->StarStep();
+    EXPECT_EQ(Sprites::StreamCursor - start, 14);
+    EXPECT_EQ(Stars().GetX(1), x1);
+    EXPECT_EQ(Stars().GetY(1), y1);
+    EXPECT_EQ(Stars().GetX(3), Form->SceneCenterX + 2);
+    EXPECT_EQ(Stars().GetY(3), Form->TowerY - 5 + 16 * 3 - 8);
 }
 
 TEST_F(TowerTest, FlashesOffFreezesTheStarsAndOnResumes) {

@@ -10,6 +10,7 @@
 // Exit status: 0 sound, 1 an invariant broke, 2 memory grew too much, 3 bad arguments.
 
 #include "form.h"
+#include "test_support.h"
 
 #include "album.h"
 #include "pool.h"
@@ -327,9 +328,8 @@ std::string CheckPool(const TPool* pool, const char* name, int32_t maxState) {
     std::ostringstream fault;
     if (pool == nullptr)
         fault << name << " is gone";
-    else if (pool->CountSprites() < 0 || pool->CountSprites() > pool->Count + 1)
-        fault << name << " holds " << pool->CountSprites() << " sprites in " << pool->Count + 1
-              << " slots";
+    else if (const std::string list = TestSupport::DrawListFault(*pool); !list.empty())
+        fault << name << ": " << list;
     else if (pool->State < 0 || pool->State > maxState)
         fault << name << " in state " << pool->State;
     return fault.str();

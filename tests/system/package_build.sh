@@ -4,7 +4,7 @@
 #   package_build.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build_dir=$1 out_dir=$2
-for tool in cpack dpkg-shlibdeps; do
+for tool in cpack dpkg-shlibdeps file; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
 done
 rm -rf "$out_dir"

@@ -34,6 +34,7 @@ expect_field "$program_deb" Section '^x11$'
 expect_field "$program_deb" Depends 'libqt6widgets6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'fonts-liberation'
+expect_field "$program_deb" Recommends '^libopenal1$'
 expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'
 expect_field "$dev_deb" Depends 'qt6-base-dev'
@@ -70,6 +71,12 @@ status=0
 "$root/usr/bin/oskeva" --speed 99 2>"$scratch/refusal" || status=$?
 [ "$status" -eq 2 ] || fail "the unpacked oskeva --speed 99 exited with $status, expected 2"
 grep -q -- "--speed" "$scratch/refusal" || fail "the refusal does not name --speed"
+
+# The manual as man finds it: by name, in section 6 of the unpacked root, readable.
+[ "$(MANPATH="$root/usr/share/man" man -w oskeva)" = "$root/usr/share/man/man6/oskeva.6.gz" ] ||
+    fail "man does not find the unpacked manual in section 6"
+MANWIDTH=80 MANPATH="$root/usr/share/man" man oskeva 2>/dev/null | grep -q -- "--window-id" ||
+    fail "the unpacked manual does not read"
 
 cmake -S "$source_dir/examples/bouncing" -B "$scratch/build" -G Ninja \
       -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_FIND_PACKAGE_NO_SYSTEM_PACKAGE_REGISTRY=ON \

@@ -1,0 +1,349 @@
+// Copies between bitmaps: the copy modes, the conversions between colour and monochrome, the
+// same-size path (whole scan lines) and the stretching path (nearest source pixel). The copy
+// mode is chosen once per copy, as a template parameter, never per pixel.
+
+#include "surface.h"
+
+#include "internal/pixels.h"
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace Sprites {
+
+namespace {
+
+using Raster::Black;
+using Raster::Clamp32;
+using Raster::Opaque;
+using Raster::ToPixel;
+using Raster::White;
+
+// How a source pixel looks once it arrives on the destination, before the copy mode.
+struct TConversion {
+    enum Kind : uint8_t { Same, ColourToMono, MonoToColour } kind = Same;
+    uint32_t key = 0;   // ColourToMono: the source brush colour, which becomes white
+    uint32_t white = 0; // MonoToColour: what white becomes (destination brush)
+    uint32_t black = 0; // MonoToColour: what black becomes (destination font)
+
+    uint32_t operator()(uint32_t s) const {
+        switch (kind) {
+        case ColourToMono:
+            return (s | Opaque) == key ? White : Black;
+        case MonoToColour:
+            return (s & 0xFFFFFF) != 0 ? white : black;
+        default:
+            return s;
+        }
+    }
+};
+
+TConversion ConversionFor(const TBitmap& source, const TCanvas& dest) {
+    const TBitmap& target = dest.Bitmap();
+    TConversion c;
+    if (!source.Monochrome() && target.Monochrome()) {
+        c.kind = TConversion::ColourToMono;
+        c.key = ToPixel(source.Canvas().Brush.Color);
+    } else if (source.Monochrome() && !target.Monochrome()) {
+        c.white = ToPixel(dest.Brush.Color);
+        c.black = ToPixel(dest.Font.Color);
+        // The scene buffers keep brush white and font black: masks then pass unchanged.
+        if (c.white != White || c.black != Black) c.kind = TConversion::MonoToColour;
+    }
+    return c;
+}
+
+// Alpha stays 0xff whatever the mode.
+template <TCopyMode Mode> inline uint32_t Combine(uint32_t d, uint32_t s) {
+    if constexpr (Mode == SRCCOPY) return s;
+    if constexpr (Mode == SRCAND) return d & s;
+    if constexpr (Mode == SRCPAINT) return d | s;
+    if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
+}
+
+// Four pixels at a time. Sprite rows are short (8 or 32 pixels): a library call per row
+// would cost more than the row, so the row is done in place.
+using TFourPixels = uint32_t __attribute__((vector_size(16)));
+
+template <TCopyMode Mode> inline TFourPixels CombineFour(TFourPixels d, TFourPixels s) {
+    if constexpr (Mode == SRCCOPY) return s;
+    if constexpr (Mode == SRCAND) return d & s;
+    if constexpr (Mode == SRCPAINT) return d | s;
+    if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
+}
+
+// The copy mode as a type, chosen once per copy.
+template <TCopyMode Mode> using TMode = std::integral_constant<TCopyMode, Mode>;
+
+template <class F> void WithMode(TCopyMode mode, F&& copy) {
+    switch (mode) {
+    case SRCAND:
+        return copy(TMode<SRCAND>{});
+    case SRCPAINT:
+        return copy(TMode<SRCPAINT>{});
+    case SRCINVERT:
+        return copy(TMode<SRCINVERT>{});
+    default:
+        return copy(TMode<SRCCOPY>{});
+    }
+}
+
+// A block of whole scan lines: the pointers are taken once per copy, so a small copy costs
+// little more than its pixels.
+struct TBlock {
+    uint32_t* Dest;
+    ptrdiff_t DestStride; // in pixels
+    const uint32_t* Source;
+    ptrdiff_t SourceStride;
+    int32_t Width;
+    int32_t Height;
+};
+
+// ---------------------------------------------------------------- the inner copies
+//
+// Callers clip; nothing below validates. Every row of a block lies inside both bitmaps, and
+// the source and destination rows overlap only in CopyOverlapping.
+
+template <TCopyMode Mode> inline void CombineRow(uint32_t* d, const uint32_t* s, int32_t n) {
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        TFourPixels dv{}, sv;
+        std::memcpy(&sv, s + i, sizeof sv);
+        if constexpr (Mode != SRCCOPY) std::memcpy(&dv, d + i, sizeof dv);
+        dv = CombineFour<Mode>(dv, sv);
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < n; ++i)
+        d[i] = Combine<Mode>(d[i], s[i]);
+}
+
+// The widths of the show's toons: a width the compiler knows turns each row into a few
+// vector moves with no loop of its own.
+template <TCopyMode Mode, int32_t Width> void CombineFixedRows(const TBlock& b) {
+    uint32_t* d = b.Dest;
+    const uint32_t* s = b.Source;
+    for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
+        CombineRow<Mode>(d, s, Width);
+}
+
+template <TCopyMode Mode> void CombineRows(const TBlock& b) {
+    switch (b.Width) {
+    case 8:
+        return CombineFixedRows<Mode, 8>(b);
+    case 16:
+        return CombineFixedRows<Mode, 16>(b);
+    case 32:
+        return CombineFixedRows<Mode, 32>(b);
+    default:
+        break;
+    }
+    uint32_t* d = b.Dest;
+    const uint32_t* s = b.Source;
+    for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
+        CombineRow<Mode>(d, s, b.Width);
+}
+
+template <TCopyMode Mode> void CombineConverted(const TBlock& b, const TConversion& conv) {
+    uint32_t* d = b.Dest;
+    const uint32_t* s = b.Source;
+    for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
+        for (int32_t i = 0; i < b.Width; ++i)
+            d[i] = Combine<Mode>(d[i], conv(s[i]));
+}
+
+// A copy within one bitmap reads each source pixel before it is overwritten: it walks away
+// from the side the destination lies on.
+template <TCopyMode Mode> void CopyOverlapping(const TBlock& b) {
+    const bool backwards = b.Dest > b.Source;
+    for (int32_t row = 0; row < b.Height; ++row) {
+        const int32_t y = backwards ? b.Height - 1 - row : row;
+        uint32_t* d = b.Dest + y * b.DestStride;
+        const uint32_t* s = b.Source + y * b.SourceStride;
+        for (int32_t k = 0; k < b.Width; ++k) {
+            const int32_t i = backwards ? b.Width - 1 - k : k;
+            d[i] = Combine<Mode>(d[i], s[i]);
+        }
+    }
+}
+
+// A sprite onto the scene in one pass: (dest and mask) or image, which is what the two copies
+// SRCAND and SRCPAINT give when neither picture is the destination.
+template <int32_t Width>
+void MaskedRows(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride) {
+    uint32_t* d = mask.Dest;
+    const uint32_t* m = mask.Source;
+    for (int32_t y = 0; y < mask.Height; ++y) {
+        for (int32_t i = 0; i < Width; ++i)
+            d[i] = (d[i] & m[i]) | image[i];
+        d += mask.DestStride;
+        m += mask.SourceStride;
+        image += imageStride;
+    }
+}
+
+void MaskedBlock(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride) {
+    switch (mask.Width) {
+    case 8:
+        return MaskedRows<8>(mask, image, imageStride);
+    case 32:
+        return MaskedRows<32>(mask, image, imageStride);
+    default:
+        break;
+    }
+    uint32_t* d = mask.Dest;
+    const uint32_t* m = mask.Source;
+    for (int32_t y = 0; y < mask.Height; ++y) {
+        for (int32_t i = 0; i < mask.Width; ++i)
+            d[i] = (d[i] & m[i]) | image[i];
+        d += mask.DestStride;
+        m += mask.SourceStride;
+        image += imageStride;
+    }
+}
+
+// ---------------------------------------------------------------- geometry
+
+// Width and height in 64 bits: a rectangle handed to a copy may reach from one end of int32_t
+// to the other (the union of a sprite's old and new place after a jump across the range).
+int64_t SpanX(const TRect& r) {
+    return int64_t{r.Right} - r.Left;
+}
+int64_t SpanY(const TRect& r) {
+    return int64_t{r.Bottom} - r.Top;
+}
+
+bool SameSize(const TRect& a, const TRect& b) {
+    return SpanX(a) == SpanX(b) && SpanY(a) == SpanY(b);
+}
+
+// A same-size copy clipped in destination coordinates against the destination and the
+// shifted source; Dx, Dy take a destination point to its source point.
+struct TClippedCopy {
+    TRect Clip;
+    int64_t Dx;
+    int64_t Dy;
+};
+
+TClippedCopy ClipSameSize(const TRect& dest, const TBitmap& target, const TBitmap& source,
+                          const TRect& sourceRect) {
+    const int64_t dx = int64_t(dest.Left) - sourceRect.Left;
+    const int64_t dy = int64_t(dest.Top) - sourceRect.Top;
+    const TRect clip{std::max({dest.Left, 0, Clamp32(std::max(0, sourceRect.Left) + dx)}),
+                     std::max({dest.Top, 0, Clamp32(std::max(0, sourceRect.Top) + dy)}),
+                     std::min({dest.Right, target.Width(),
+                               Clamp32(std::min(source.Width(), sourceRect.Right) + dx)}),
+                     std::min({dest.Bottom, target.Height(),
+                               Clamp32(std::min(source.Height(), sourceRect.Bottom) + dy)})};
+    return {clip, dx, dy};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the canvas's copies
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+    Blit(dest, source.Owner, sourceRect, false);
+}
+
+void TCanvas::Draw(int32_t x, int32_t y, const TBitmap& graphic) {
+    Blit(Bounds(x, y, graphic.Width(), graphic.Height()), graphic, graphic.GetRect(),
+         graphic.Transparent);
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& graphic) {
+    Blit(dest, graphic, graphic.GetRect(), graphic.Transparent);
+}
+
+void TCanvas::MaskedCopy(const TRect& dest, const TBitmap& mask, const TBitmap& image,
+                         const TRect& sourceRect) {
+    const bool onePass = SameSize(dest, sourceRect) && mask.Width() == image.Width() &&
+                         mask.Height() == image.Height() && &mask != &Owner && &image != &Owner &&
+                         ConversionFor(mask, *this).kind == TConversion::Same &&
+                         ConversionFor(image, *this).kind == TConversion::Same;
+    if (!onePass) {
+        const TCopyMode saved = CopyMode;
+        CopyMode = SRCAND;
+        CopyRect(dest, mask.Canvas(), sourceRect);
+        CopyMode = SRCPAINT;
+        CopyRect(dest, image.Canvas(), sourceRect);
+        CopyMode = saved;
+        return;
+    }
+    if (dest.IsEmpty()) return;
+    // Mask and image have one size, so they clip alike.
+    const TClippedCopy c = ClipSameSize(dest, Owner, mask, sourceRect);
+    if (c.Clip.IsEmpty()) return;
+    const int32_t sy = int32_t(c.Clip.Top - c.Dy);
+    const int64_t sx = c.Clip.Left - c.Dx;
+    const TBlock block{Owner.Row(c.Clip.Top) + c.Clip.Left,
+                       Owner.StrideWords,
+                       mask.Row(sy) + sx,
+                       mask.StrideWords,
+                       c.Clip.Width(),
+                       c.Clip.Height()};
+    MaskedBlock(block, image.Row(sy) + sx, image.StrideWords);
+    Changed(c.Clip);
+}
+
+// Every other copy comes here. Equal sizes without transparency are the hot path (a
+// restored rectangle, a sprite shown); everything else stretches.
+void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
+                   bool transparent) {
+    if (dest.IsEmpty() || sourceRect.IsEmpty()) return;
+    if (SameSize(dest, sourceRect) && !transparent)
+        CopySameSize(dest, source, sourceRect);
+    else
+        CopyStretched(dest, source, sourceRect, transparent);
+}
+
+// Whole scan lines, clipped to both bitmaps.
+void TCanvas::CopySameSize(const TRect& dest, const TBitmap& source, const TRect& sourceRect) {
+    const TClippedCopy c = ClipSameSize(dest, Owner, source, sourceRect);
+    if (c.Clip.IsEmpty()) return;
+    const TBlock block{Owner.Row(c.Clip.Top) + c.Clip.Left,
+                       Owner.StrideWords,
+                       source.Row(int32_t(c.Clip.Top - c.Dy)) + (c.Clip.Left - c.Dx),
+                       source.StrideWords,
+                       c.Clip.Width(),
+                       c.Clip.Height()};
+    const TConversion conv = ConversionFor(source, *this);
+    const bool sameBitmap = &source == &Owner;
+    WithMode(CopyMode, [&](auto mode) {
+        constexpr TCopyMode Mode = decltype(mode)::value;
+        if (sameBitmap) return CopyOverlapping<Mode>(block);
+        if (conv.kind != TConversion::Same) return CombineConverted<Mode>(block, conv);
+        CombineRows<Mode>(block);
+    });
+    Changed(c.Clip);
+}
+
+// Each destination pixel takes its nearest source pixel; pixels that map outside the source
+// keep what they were, and so do those of a transparent picture's key colour.
+void TCanvas::CopyStretched(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
+                            bool transparent) {
+    TRect clip;
+    if (!IntersectRect(clip, dest, Owner.GetRect())) return;
+    const double scaleX = double(SpanX(sourceRect)) / double(SpanX(dest));
+    const double scaleY = double(SpanY(sourceRect)) / double(SpanY(dest));
+    const uint32_t key = ToPixel(source.TransparentColor());
+    const TConversion conv = ConversionFor(source, *this);
+    WithMode(CopyMode, [&](auto mode) {
+        for (int32_t y = clip.Top; y < clip.Bottom; ++y) {
+            const int64_t sy = sourceRect.Top + int64_t(double(y - int64_t(dest.Top)) * scaleY);
+            if (sy < 0 || sy >= source.Height()) continue;
+            const uint32_t* s = source.Row(int32_t(sy));
+            uint32_t* d = Owner.Row(y);
+            for (int32_t x = clip.Left; x < clip.Right; ++x) {
+                const int64_t sx =
+                    sourceRect.Left + int64_t(double(x - int64_t(dest.Left)) * scaleX);
+                if (sx < 0 || sx >= source.Width()) continue;
+                if (transparent && (s[sx] | Opaque) == key) continue;
+                d[x] = Combine<decltype(mode)::value>(d[x], conv(s[sx]));
+            }
+        }
+    });
+    Changed(clip);
+}
+
+} // namespace Sprites

@@ -1,0 +1,116 @@
+#include "click_launch.h"
+
+#include "form.h"
+#include "present_view.h"
+#include "rocket_states.h"
+
+#include "tables.h"
+
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace Uoskeva {
+
+namespace {
+
+using Sprites::TPool;
+
+constexpr float AimedSpeed = 2.5f; // pixels per tick, as fast as the launcher's rockets start
+constexpr int32_t HalfStar = 4;    // "star1" is 8 x 8; its middle is what bursts at the point
+constexpr int32_t LaunchRise = 20; // the launcher's rockets start this far above the bottom
+constexpr int32_t FanTop = 60;     // the finale's bursts, between these heights
+constexpr int32_t FanBottom = 150;
+
+std::vector<TPool*> IdleRocketPools(const TForm1& form) {
+    std::vector<TPool*> idle;
+    for (int32_t k = 1; k <= RocketPoolCount; ++k) {
+        TPool* pool = form.RocketPools[static_cast<size_t>(k)];
+        if (pool != nullptr && pool->State == RocketState::Idle) idle.push_back(pool);
+    }
+    return idle;
+}
+
+bool InScene(const TForm1& form, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < form.PaintBox1.width() && y < form.PaintBox1.height();
+}
+
+// A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
+// on the black around the scene.
+std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize scene) {
+    const QRect place = view.Scaler().Placement();
+    if (place.isEmpty() || !place.contains(at.toPoint())) return std::nullopt;
+    return QPoint(
+        static_cast<int32_t>(std::floor((at.x() - place.left()) * scene.width() / place.width())),
+        static_cast<int32_t>(std::floor((at.y() - place.top()) * scene.height() / place.height())));
+}
+
+} // namespace
+
+// Without gravity the flight is a straight line; its speed is trimmed so that a whole number
+// of ticks ends exactly on the point, and the pool's countdown says when that is.
+void LaunchAimedRocket(TForm1& form, TPool& pool, int32_t x, int32_t y) {
+    const float targetTop = static_cast<float>(y - HalfStar);
+    const float startTop =
+        std::max(static_cast<float>(form.PaintBox1.height() - LaunchRise), targetTop);
+    const float rise = startTop - targetTop;
+    const int32_t ticks = std::max(1, static_cast<int32_t>(std::ceil(rise / AimedSpeed)));
+    pool.State = RocketState::AimedRising;
+    pool.Load(0, "star1");
+    pool.SetTrace(0, form.TraceOn);
+    pool.SetDepth(0, -1); // behind the tower, as every rocket
+    pool.SetEdges(0, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree);
+    pool.MoveTo(0, static_cast<float>(x - HalfStar), startTop);
+    pool.SetSpeed(0, 0, -rise / static_cast<float>(ticks));
+    pool.SetFrame(0, 2);
+    pool.SetFrameDelay(0, 0);
+    pool.SetCountdown(0, ticks);
+}
+
+bool LaunchAt(TForm1& form, int32_t x, int32_t y) {
+    if (!InScene(form, x, y)) return false;
+    const std::vector<TPool*> idle = IdleRocketPools(form);
+    if (idle.empty()) return false;
+    LaunchAimedRocket(form, *idle.front(), x, y);
+    return true;
+}
+
+int32_t FireEveryIdleRocketPool(TForm1& form) {
+    const std::vector<TPool*> idle = IdleRocketPools(form);
+    const auto n = static_cast<int32_t>(idle.size());
+    const int32_t width = form.PaintBox1.width();
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t x = width * (2 * i + 1) / (2 * n);
+        LaunchAimedRocket(form, *idle[static_cast<size_t>(i)], x,
+                          Sprites::RandomInt(FanTop, FanBottom));
+    }
+    return n;
+}
+
+void FireRocketsOnClicks(TForm1& form) {
+    form.PaintBox1.installEventFilter(&form.ClickLauncher);
+    auto earlier = std::move(form.Views.OnNewView);
+    form.Views.OnNewView = [&form, earlier](QWidget& view, bool ownWindow) {
+        if (earlier) earlier(view, ownWindow);
+        view.installEventFilter(&form.ClickLauncher);
+    };
+}
+
+bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
+    // The scene widget shows the scene at its own size; a view scales it.
+    const QPointF at = mouse->position();
+    std::optional<QPoint> point =
+        QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
+    if (const auto* view = dynamic_cast<const TSceneView*>(watched))
+        point = ScenePointOf(*view, at, Form.PaintBox1.size());
+    if (point) LaunchAt(Form, point->x(), point->y());
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace Uoskeva

@@ -1,0 +1,201 @@
+// Rockets fired by a click on the scene: one rocket, straight up from the bottom, bursting
+// where the click was; nothing at all when every rocket pool is busy or the click is not a
+// left click inside the scene; and the finale's fan, which uses the same aimed rockets.
+
+#include "click_launch.h"
+#include "form.h"
+#include "present_view.h"
+#include "rocket_states.h"
+
+#include "tables.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Sprites::TPool;
+using Uoskeva::TForm1;
+namespace RocketState = Uoskeva::RocketState;
+
+class ClickLaunchTest : public testing::Test {
+  protected:
+    ClickLaunchTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+        Sprites::SeedStream(31);
+        Form = std::make_unique<TForm1>();
+        Form->Timer1.SetEnabled(false);
+        Form->Timer2.SetEnabled(false);
+    }
+    ~ClickLaunchTest() override {
+        Form.reset();
+        Sprites::RandomStream = SavedStream;
+        Sprites::StreamCursor = SavedCursor;
+    }
+
+    TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+
+    void Press(int32_t x, int32_t y, Qt::MouseButton button = Qt::LeftButton) const {
+        const QPointF at(x, y);
+        QMouseEvent press(QEvent::MouseButtonPress, at, Form->PaintBox1.mapToGlobal(at), button,
+                          button, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form->PaintBox1, &press);
+    }
+
+    struct TPoolLook {
+        int32_t State;
+        int32_t Sprites;
+        bool operator==(const TPoolLook&) const = default;
+    };
+    std::vector<TPoolLook> Look() const {
+        std::vector<TPoolLook> look;
+        for (int32_t k = 1; k <= 8; ++k)
+            look.push_back({Pool(k).State, Pool(k).CountSprites()});
+        return look;
+    }
+
+    // Runs rocket steps until pool K leaves its flight; where its rocket was then.
+    std::array<int32_t, 2> FlyToBurst(int32_t k) const {
+        for (int32_t step = 0; step < 1000 && Pool(k).State == RocketState::AimedRising; ++step)
+            Form->RocketStep();
+        EXPECT_EQ(Pool(k).State, RocketState::CloudWaiting);
+        return {Pool(k).GetX(0), Pool(k).GetY(0)};
+    }
+
+    std::unique_ptr<TForm1> Form;
+
+  private:
+    std::array<float, Sprites::StreamSize> SavedStream;
+    int32_t SavedCursor;
+};
+
+TEST_F(ClickLaunchTest, OneRocketRisesStraightAndBurstsWhereTheClickWas) {
+    struct TPoint {
+        int32_t X, Y;
+    };
+    // High, middle, just above the start, below the start line, both edges.
+    const TPoint clicks[] = {{300, 100}, {150, 200}, {450, 360}, {40, 380}, {0, 0}, {604, 385}};
+    for (const TPoint& click : clicks) {
+        SCOPED_TRACE(std::to_string(click.X) + "," + std::to_string(click.Y));
+        Form = std::make_unique<TForm1>();
+        Form->Timer1.SetEnabled(false);
+        Form->Timer2.SetEnabled(false);
+        const int32_t cursor = Form->LaunchCursor;
+        const int32_t interval = Form->Timer2.Interval();
+
+        Press(click.X, click.Y);
+
+        ASSERT_EQ(Pool(1).State, RocketState::AimedRising);
+        EXPECT_EQ(Pool(1).CountSprites(), 1);
+        for (int32_t k = 2; k <= 8; ++k)
+            EXPECT_EQ(Pool(k).State, RocketState::Idle) << "pool " << k;
+        EXPECT_EQ(Pool(1).GetY(0), std::max(click.Y - 4, Form->PaintBox1.height() - 20));
+        EXPECT_EQ(Pool(1).GetSpeedX(0), 0.0f) << "straight up";
+        EXPECT_EQ(Form->LaunchCursor, cursor) << "the launcher's rhythm is its own";
+        EXPECT_EQ(Form->Timer2.Interval(), interval);
+
+        const auto [x, y] = FlyToBurst(1);
+        EXPECT_LE(std::abs(x + 4 - click.X), 1);
+        EXPECT_LE(std::abs(y + 4 - click.Y), 1);
+        EXPECT_EQ(Pool(1).CountSprites(), Pool(1).Count + 1) << "a whole cloud";
+    }
+}
+
+TEST_F(ClickLaunchTest, TheCloudFadesAndThePoolRestsAsAfterAnyRocket) {
+    Press(300, 150);
+    FlyToBurst(1);
+    for (int32_t step = 0; step < 1000 && Pool(1).State != RocketState::Idle; ++step)
+        Form->RocketStep();
+    EXPECT_EQ(Pool(1).State, RocketState::Idle);
+    EXPECT_EQ(Pool(1).CountSprites(), 0);
+}
+
+TEST_F(ClickLaunchTest, TakesTheFirstIdlePoolAndNothingWhenAllAreBusy) {
+    for (int32_t k = 1; k <= 8; ++k)
+        if (k != 6) Pool(k).State = RocketState::SparksFading;
+    Press(200, 200);
+    EXPECT_EQ(Pool(6).State, RocketState::AimedRising);
+
+    const auto before = Look();
+    const int32_t cursor = Sprites::StreamCursor;
+    Press(300, 100);
+    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 300, 100));
+    EXPECT_EQ(Look(), before);
+    EXPECT_EQ(Sprites::StreamCursor, cursor);
+}
+
+TEST_F(ClickLaunchTest, OnlyALeftClickInsideTheSceneFires) {
+    const auto before = Look();
+    Press(300, 100, Qt::RightButton); // the context menu's
+    Press(300, 100, Qt::MiddleButton);
+    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, -1, 100));
+    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 605, 100));
+    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 300, 386));
+    EXPECT_EQ(Look(), before);
+}
+
+// Full screen, smoothly fitted: the view's pixels are not the scene's, the point under the
+// pointer is; the black around the scene fires nothing.
+TEST_F(ClickLaunchTest, AClickInAScaledViewFiresAtTheScenePointUnderThePointer) {
+    Form->Views.SetScaleMode(Uoskeva::TScaleMode::Fit);
+    Form->Views.SetFullScreen(true);
+    Uoskeva::TSceneView* view = Form->Views.FullScreenView();
+    ASSERT_NE(view, nullptr);
+    QCoreApplication::processEvents();
+    const QRect place = view->Scaler().Placement();
+    ASSERT_GT(place.width(), Form->PaintBox1.width()) << "the view scales the scene";
+
+    const auto viewPoint = [&](double x, double y) {
+        return QPointF(place.left() + (x + 0.5) * place.width() / Form->PaintBox1.width(),
+                       place.top() + (y + 0.5) * place.height() / Form->PaintBox1.height());
+    };
+    const auto press = [&](QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    if (place.top() > 0) press(QPointF(place.center().x(), place.top() - 1.0));
+    if (place.left() > 0) press(QPointF(place.left() - 1.0, place.center().y()));
+    EXPECT_EQ(Pool(1).State, RocketState::Idle) << "a click beside the scene";
+
+    press(viewPoint(300, 100));
+    ASSERT_EQ(Pool(1).State, RocketState::AimedRising);
+    const auto [x, y] = FlyToBurst(1);
+    EXPECT_EQ(x + 4, 300);
+    EXPECT_LE(std::abs(y + 4 - 100), 1);
+    Form->Views.SetFullScreen(false);
+}
+
+TEST_F(ClickLaunchTest, FinaleFiresEveryIdlePoolInARowAcrossTheSky) {
+    Pool(2).State = RocketState::Rising;
+    Pool(5).State = RocketState::SparksFading;
+    EXPECT_EQ(Uoskeva::FireEveryIdleRocketPool(*Form), 6);
+    EXPECT_EQ(Pool(2).State, RocketState::Rising);
+    EXPECT_EQ(Pool(5).State, RocketState::SparksFading);
+
+    const std::array<int32_t, 6> fired = {1, 3, 4, 6, 7, 8};
+    std::array<int32_t, 9> burstY{};
+    int32_t lastX = -1;
+    for (const int32_t k : fired) {
+        EXPECT_EQ(Pool(k).State, RocketState::AimedRising);
+        EXPECT_GT(Pool(k).GetX(0), lastX) << "pool " << k;
+        lastX = Pool(k).GetX(0);
+    }
+    for (int32_t step = 0; step < 1000; ++step) {
+        Form->RocketStep();
+        for (const int32_t k : fired)
+            if (Pool(k).State == RocketState::CloudWaiting && burstY[size_t(k)] == 0)
+                burstY[size_t(k)] = Pool(k).GetY(0) + 4;
+    }
+    for (const int32_t k : fired) {
+        EXPECT_GE(burstY[size_t(k)], 59) << "pool " << k;
+        EXPECT_LE(burstY[size_t(k)], 150) << "pool " << k;
+    }
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+// The countdown to midnight with a clock the tests hold: what the sky shows for a remaining
+// time, the moment it aims at, exact time whatever the timer does or the clock jumps, and
+// the finale, once.
+
+#include "countdown.h"
+#include "countdown_glyphs.h"
+#include "countdown_show.h"
+#include "form.h"
+#include "options.h"
+#include "rocket_states.h"
+
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Uoskeva::FaceFor;
+using Uoskeva::TCountdownFace;
+using Uoskeva::TCountdownGlyphs;
+using Uoskeva::TForm1;
+
+QDateTime At(int year, int month, int day, int h, int m, int s, int ms = 0) {
+    return QDateTime(QDate(year, month, day), QTime(h, m, s, ms));
+}
+
+TEST(CountdownFace, FarAwayLastMinuteAndLastTenSeconds) {
+    constexpr int64_t S = 1000;
+    struct TCase {
+        int64_t RemainingMs;
+        TCountdownFace Face;
+    };
+    const TCase cases[] = {
+        {((2 * 24 + 4) * 3600 + 13 * 60 + 7) * S, {"2d 04:13:07", 0}},
+        {364 * 86400 * S + 86399 * S, {"364d 23:59:59", 0}},
+        {3600 * S, {"1:00:00", 0}},
+        {3599 * S, {"59:59", 0}},
+        {60 * S, {"1:00", 0}},
+        {59 * S + 1, {"1:00", 0}}, // a second shows until it has fully run out
+        {59 * S, {"59", 0}},
+        {11 * S, {"11", 0}},
+        // The last ten: one size up every second, and a swell at the start of each second.
+        {10 * S, {"10", 3}},
+        {10 * S - 119, {"10", 3}},
+        {10 * S - 120, {"10", 2}},
+        {10 * S - 250, {"10", 1}},
+        {9 * S + 1, {"10", 1}},
+        {9 * S, {"9", 4}},
+        {1 * S, {"1", 12}},
+        {500, {"1", 10}},
+        {1, {"1", 10}},
+        {0, {"", 0}},
+        {-5 * S, {"", 0}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.RemainingMs);
+        EXPECT_EQ(FaceFor(c.RemainingMs), c.Face);
+    }
+}
+
+TEST(CountdownTarget, NextNewYearAndATimeTodayOrTomorrow) {
+    EXPECT_EQ(Uoskeva::NextNewYear(At(2026, 12, 31, 23, 59, 50)), At(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(Uoskeva::NextNewYear(At(2027, 1, 1, 0, 0, 0)), At(2028, 1, 1, 0, 0, 0));
+    EXPECT_EQ(Uoskeva::NextNewYear(At(2026, 3, 5, 12, 0, 0)), At(2027, 1, 1, 0, 0, 0));
+
+    const QDateTime now = At(2026, 12, 31, 22, 0, 0);
+    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(22, 0, 30)), At(2026, 12, 31, 22, 0, 30));
+    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(21, 0)), At(2027, 1, 1, 21, 0, 0));
+    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(22, 0)), At(2027, 1, 1, 22, 0, 0));
+}
+
+// The form runs offscreen with its timers stopped; the tests run its handlers and set the
+// clock by hand.
+class CountdownTest : public testing::Test {
+  protected:
+    CountdownTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+        Sprites::SeedStream(77);
+        Form = std::make_unique<TForm1>();
+        Form->Timer1.SetEnabled(false);
+        Form->Timer2.SetEnabled(false);
+        Form->CountdownShow.SetClock([this] { return Now; });
+    }
+    ~CountdownTest() override {
+        Form.reset();
+        Sprites::RandomStream = SavedStream;
+        Sprites::StreamCursor = SavedCursor;
+    }
+
+    Uoskeva::TCountdownShow& Countdown() const { return Form->CountdownShow; }
+    Sprites::TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    int32_t PoolsInState(int32_t state) const {
+        int32_t n = 0;
+        for (int32_t k = 1; k <= 8; ++k)
+            n += Pool(k).State == state ? 1 : 0;
+        return n;
+    }
+    void EmptyRocketPools() const {
+        for (int32_t k = 1; k <= 8; ++k) {
+            for (int32_t j = 0; j <= Pool(k).Count; ++j)
+                Pool(k).Kill(j);
+            Pool(k).State = Uoskeva::RocketState::Idle;
+        }
+    }
+    // Timer events as the window gets them, each running the speed control's number of steps.
+    void TimerEvents(int32_t n) const {
+        for (int32_t i = 0; i < n; ++i)
+            Form->Timer1Timer();
+    }
+    int32_t GlyphPixelsOnScreen() const {
+        const Sprites::TBitmap& front = Form->PaintBox1.FrontBuffer();
+        int32_t n = 0;
+        for (int32_t y = 0; y < front.Height(); ++y)
+            for (int32_t x = 0; x < front.Width(); ++x)
+                n += front.Pixel(x, y) == TCountdownGlyphs::GlyphColor ? 1 : 0;
+        return n;
+    }
+
+    QDateTime Now = At(2026, 12, 31, 23, 59, 50);
+    std::unique_ptr<TForm1> Form;
+
+  private:
+    std::array<float, Sprites::StreamSize> SavedStream;
+    int32_t SavedCursor;
+};
+
+TEST_F(CountdownTest, ReachesZeroAfterExactlyTenSecondsOfClockTimeWhateverTheTimerDoes) {
+    Countdown().Start(std::nullopt);
+    EXPECT_EQ(Countdown().Target(), At(2027, 1, 1, 0, 0, 0));
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().ShownFace().Text, "10");
+
+    // A thousand timer events (6000 steps) in no time at all change nothing.
+    TimerEvents(1000);
+    EXPECT_EQ(Countdown().ShownFace().Text, "10");
+    EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 0);
+
+    Now = At(2026, 12, 31, 23, 59, 59, 999);
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().ShownFace(), (TCountdownFace{"1", 10}));
+    EXPECT_TRUE(Countdown().IsOn());
+    EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 0);
+
+    Now = At(2027, 1, 1, 0, 0, 0);
+    Form->CountdownShow.Step();
+    EXPECT_FALSE(Countdown().IsOn());
+    EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 8) << "every idle pool fires";
+    EXPECT_EQ(Form->LetterPool->State, 1) << "the greeting flies in";
+    EXPECT_EQ(Form->Timer2.Interval(), 80) << "the launcher at its fastest at once";
+}
+
+TEST_F(CountdownTest, FinaleRunsOnceWhateverTheClockDoesAfterwards) {
+    Countdown().Start(std::nullopt);
+    Now = At(2027, 1, 1, 0, 0, 0, 10);
+    TimerEvents(1);
+    ASSERT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 0);
+
+    EmptyRocketPools();
+    Form->LetterPool->State = 0;
+    for (const QDateTime& then : {At(2027, 1, 1, 0, 0, 5), At(2026, 12, 31, 23, 59, 55),
+                                  At(2027, 1, 1, 0, 1, 0), At(2027, 1, 2, 0, 0, 0)}) {
+        Now = then;
+        Form->CountdownShow.Step();
+    }
+    EXPECT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 8);
+    EXPECT_EQ(Form->LetterPool->State, 0);
+}
+
+TEST_F(CountdownTest, FollowsTheClockWhenItJumpsEitherWay) {
+    Now = At(2026, 12, 31, 22, 0, 0);
+    Countdown().Start(std::nullopt);
+    struct TJump {
+        QDateTime To;
+        const char* Shows;
+    };
+    const TJump jumps[] = {
+        {At(2026, 12, 31, 22, 0, 0), "2:00:00"},
+        {At(2026, 12, 31, 23, 59, 30), "30"},    // forwards, as after a sleep
+        {At(2026, 12, 31, 23, 0, 0), "1:00:00"}, // backwards, the clock set
+        {At(2026, 12, 29, 19, 46, 53), "2d 04:13:07"},
+    };
+    for (const TJump& jump : jumps) {
+        SCOPED_TRACE(jump.Shows);
+        Now = jump.To;
+        TimerEvents(1);
+        EXPECT_EQ(Countdown().ShownFace().Text, jump.Shows);
+        EXPECT_TRUE(Countdown().IsOn());
+    }
+    Now = At(2027, 1, 1, 3, 0, 0); // woken long after midnight: the finale still comes
+    TimerEvents(1);
+    EXPECT_FALSE(Countdown().IsOn());
+    EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 8);
+}
+
+TEST_F(CountdownTest, CountsToAGivenTimeTodayOrTomorrow) {
+    Now = At(2026, 6, 10, 22, 0, 0);
+    Countdown().Start(QTime(22, 0, 30));
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().ShownFace().Text, "30");
+
+    Countdown().Start(QTime(21, 0));
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().Target(), At(2026, 6, 11, 21, 0, 0));
+    EXPECT_EQ(Countdown().ShownFace().Text, "23:00:00");
+}
+
+TEST_F(CountdownTest, TheCommandLineStartsItAndTheToggleKeepsItsTime) {
+    Now = At(2026, 6, 10, 22, 0, 0);
+    Uoskeva::TShowOptions options;
+    Uoskeva::ApplyCountdownOption(*Form, options);
+    EXPECT_FALSE(Countdown().IsOn());
+
+    options.Countdown = true;
+    options.CountdownTime = QTime(22, 5);
+    Uoskeva::ApplyCountdownOption(*Form, options);
+    EXPECT_TRUE(Countdown().IsOn());
+    EXPECT_EQ(Countdown().Target(), At(2026, 6, 10, 22, 5, 0));
+
+    Countdown().Toggle();
+    EXPECT_FALSE(Countdown().IsOn());
+    Now = At(2026, 6, 10, 22, 10, 0);
+    Countdown().Toggle();
+    EXPECT_TRUE(Countdown().IsOn());
+    EXPECT_EQ(Countdown().Target(), At(2026, 6, 11, 22, 5, 0));
+}
+
+// The glyphs are drawn by the frame cycle like any sprite, taken away whole when the
+// countdown is switched off, and at zero turn into sparks that fade until the sky is clear.
+TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
+    Now = At(2026, 12, 31, 23, 59, 58);
+    Countdown().Start(std::nullopt);
+    TimerEvents(1);
+    EXPECT_GT(GlyphPixelsOnScreen(), 200);
+
+    Countdown().Stop();
+    EXPECT_EQ(GlyphPixelsOnScreen(), 0);
+
+    Countdown().Start(std::nullopt);
+    TimerEvents(1);
+    Now = At(2027, 1, 1, 0, 0, 0);
+    Form->CountdownShow.Step();
+    const Sprites::TPool& glyphs = *Form->Album->Pools.back();
+    int32_t sparks = 0;
+    for (int32_t j = 0; j <= glyphs.Count; ++j) {
+        if (glyphs.GetSprite(j) == nullptr) continue;
+        EXPECT_GE(j, TCountdownGlyphs::GlyphSlots) << "a glyph left in slot " << j;
+        ++sparks;
+    }
+    EXPECT_GT(sparks, 50);
+    EXPECT_EQ(GlyphPixelsOnScreen(), 0);
+
+    EmptyRocketPools(); // only the glyphs' sparks are left to watch
+    TimerEvents(60);    // 360 steps, longer than any spark lives
+    EXPECT_EQ(glyphs.CountSprites(), 0);
+    EXPECT_EQ(glyphs.State, 0);
+}
+
+TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
+    const Sprites::TPool* glyphs = nullptr;
+    int32_t lastHeight = 0;
+    for (int second = 50; second <= 59; ++second) {
+        SCOPED_TRACE(second);
+        Now = At(2026, 12, 31, 23, 59, second, 500); // past the swell
+        if (glyphs == nullptr) {
+            Countdown().Start(std::nullopt);
+            glyphs = Form->Album->Pools.back().get();
+        }
+        Form->CountdownShow.Step();
+        const Sprites::TSprite* first = glyphs->GetSprite(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_GT(first->Toon->FrameHeight, lastHeight);
+        lastHeight = first->Toon->FrameHeight;
+    }
+    EXPECT_LT(lastHeight, Form->PaintBox1.height() / 2);
+}
+
+// The launcher's minute at full speed after zero, measured on the clock and not stretched
+// by a clock set back.
+TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
+    Countdown().Start(std::nullopt);
+    Now = At(2027, 1, 1, 0, 0, 0);
+    Form->CountdownShow.Step();
+    struct TCase {
+        QDateTime Now;
+        bool Rush;
+    };
+    const TCase cases[] = {
+        {At(2027, 1, 1, 0, 0, 0), true},
+        {At(2027, 1, 1, 0, 0, 59, 999), true},
+        {At(2027, 1, 1, 0, 1, 0), false},
+        {At(2026, 12, 31, 23, 59, 0), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Now.toString().toStdString());
+        Now = c.Now;
+        EXPECT_EQ(Countdown().InFinaleRush(), c.Rush);
+        Form->Timer2Timer(); // with the greeting on, it would wait 4000 ms otherwise
+        EXPECT_EQ(Form->Timer2.Interval(), c.Rush ? 80 : 4000);
+    }
+}
+
+TEST_F(CountdownTest, WithoutTheOptionTheShowHasNoCountdownAtAll) {
+    const size_t pools = Form->Album->Pools.size();
+    const size_t toons = Form->Album->Toons.size();
+    TimerEvents(10);
+    Form->Timer2Timer();
+    EXPECT_EQ(Form->Album->Pools.size(), pools);
+    EXPECT_EQ(Form->Album->Toons.size(), toons);
+    EXPECT_FALSE(Countdown().IsOn());
+    EXPECT_FALSE(Countdown().InFinaleRush());
+}
+
+} // namespace
