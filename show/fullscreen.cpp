@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ void TViewModes::SetZoom(int32_t factor) {
         const bool focused = Zoomed && Zoomed->hasFocus();
         Scene.show();
         if (focused) Scene.setFocus();
-        Zoomed.reset();
+        Retire(std::move(Zoomed));
     } else {
         if (!Zoomed) {
             Zoomed = std::make_unique<TSceneView>(Scene, TScaleMode::Whole, &SceneArea);
@@ -77,6 +78,14 @@ void TViewModes::FitWindowTo(QSize client) {
         std::clamp(frame.top(), available.top(),
                    std::max(available.top(), available.bottom() - frame.height() + 1)));
     if (onScreen != frame.topLeft()) Window.move(onScreen);
+}
+
+// The key that asked for this may still be on its way through the view: it goes once the
+// event is done, hidden until then.
+void TViewModes::Retire(std::unique_ptr<TSceneView> view) {
+    view->hide();
+    Retired.push_back(std::move(view));
+    QTimer::singleShot(0, this, [this] { Retired.clear(); });
 }
 
 // Truncating toward zero, as the window centres the scene itself.
@@ -118,8 +127,7 @@ void TViewModes::SetFullScreen(bool on) {
         Window.setGeometry(WindowGeometry);
         Window.show();
         Window.activateWindow();
-        // Shown again before the full-screen window goes, so the show never has no window.
-        Full.reset();
+        Retire(std::move(Full));
     }
 }
 

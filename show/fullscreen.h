@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -47,6 +48,7 @@ class TViewModes : public QObject {
     void CentreZoomed();
     void FitWindowTo(QSize client);
     TSceneView* Shown() const;
+    void Retire(std::unique_ptr<TSceneView> view);
 
     QWidget& Window;
     QWidget& SceneArea;
@@ -57,6 +59,7 @@ class TViewModes : public QObject {
     QRect WindowGeometry; // where the window was before full screen
     std::unique_ptr<TSceneView> Zoomed;
     std::unique_ptr<TSceneView> Full;
+    std::vector<std::unique_ptr<TSceneView>> Retired; // views just left, gone at the next turn
 };
 
 } // namespace Uoskeva
