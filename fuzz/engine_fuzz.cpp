@@ -432,9 +432,13 @@ constexpr TCommand AlbumCommands[] = {
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
         if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int());
     },
+    // Glyphs of a font thousands of pixels high are real toons of millions of pixels each:
+    // slow, not wrong. Text toons keep to the heights a scene can show; TextOut and the
+    // measures take any height.
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
         const std::string prefix = ToonName(in), text = AnyText(in);
-        const TFont font = AnyFont(in);
+        TFont font = AnyFont(in);
+        font.Height %= 256;
         const TColor outline = in.Raw32();
         scene.Album->AddTextToons(prefix, text, font, outline, in.Raw32());
     },
