@@ -7,23 +7,14 @@
 set -euo pipefail
 program=${1:?"usage: countdown_test.sh PATH/TO/oskeva"}
 
-for tool in Xvfb xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+begin_system_test Xvfb xwininfo import convert
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
 program=$1 work=$2
-fail() {
-    echo "FAIL: $*"
-    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
-    exit 1
-}
+source "$SYSTEM_TEST_LIB"
 
 # Far enough ahead for the window to come up, near enough to keep the test short.
 zero=$(($(date +%s) + 14))
@@ -69,5 +60,4 @@ kill "$pid"; wait "$pid" 2>/dev/null
 echo "PASS: the last seconds showed in the sky and burst at zero"
 INNER
 
-here=$(cd "$(dirname "$0")" && pwd)
 timeout 90 "$here/../../scripts/with-xvfb.sh" bash "$work/inner.sh" "$program" "$work"

@@ -7,20 +7,15 @@
 set -euo pipefail
 program=${1:?"usage: fullscreen_test.sh PATH/TO/oskeva"}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+begin_system_test
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
 [ -n "${VIEW_TRACE:-}" ] && set -x
 program=$1 work=$2
-fail() {
-    echo "FAIL: $*"
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
+source "$SYSTEM_TEST_LIB"
 # The one visible window of the show, as "WIDTHxHEIGHT+X+Y ID".
 shown() {
     local id
@@ -94,5 +89,4 @@ wait "$pid"; status=$?
 echo "PASS: full screen doubled on black, F11 back to the window, zoom grew it and Ctrl+0 undid it"
 INNER
 
-here=$(cd "$(dirname "$0")" && pwd)
 XVFB_SCREEN=1920x1080x24 timeout 90 "$here/../../scripts/with-xvfb.sh" bash "$work/inner.sh" "$program" "$work"

@@ -7,20 +7,15 @@ set -euo pipefail
 program=${1:?"usage: screensaver_test.sh PATH/TO/oskeva PATH/TO/parent_window"}
 helper=${2:?"usage: screensaver_test.sh PATH/TO/oskeva PATH/TO/parent_window"}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+begin_system_test
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
 [ -n "${SAVER_TRACE:-}" ] && set -x
 program=$1 helper=$2 work=$3
-fail() {
-    echo "FAIL: $*"
-    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    exit 1
-}
+source "$SYSTEM_TEST_LIB"
 mkfifo "$work/commands"
 "$helper" 800 500 <"$work/commands" >"$work/id" & helper_pid=$!
 exec 7>"$work/commands"
@@ -77,5 +72,4 @@ kill -0 "$pid" 2>/dev/null && fail "the show went on after its window was destro
 echo "PASS: scene drawn at the window's size, resize followed, SIGTERM ended it in ${elapsed_ms} ms with status 0, the window's end ended it"
 INNER
 
-here=$(cd "$(dirname "$0")" && pwd)
 XVFB_SCREEN=1600x1000x24 timeout 90 "$here/../../scripts/with-xvfb.sh" bash "$work/inner.sh" "$program" "$helper" "$work"

@@ -5,26 +5,14 @@
 set -euo pipefail
 program=${1:?"usage: window_test.sh PATH/TO/oskeva"}
 
-for tool in Xvfb xwininfo import convert identify xdotool; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Under the sanitizer build, the system's D-Bus library (loaded by Qt's X11 platform) keeps
-# a buffer to the end; that is not ours to free, and must not fail the exit status.
-printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
-export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+begin_system_test Xvfb xwininfo import convert identify xdotool
 
 cat >"$work/inner.sh" <<'INNER'
 set -uo pipefail
 program=$1 shot=$2
-fail() {
-    echo "FAIL: $*"
-    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
-    exit 1
-}
+source "$SYSTEM_TEST_LIB"
 
 "$program" & pid=$!
 
@@ -87,5 +75,4 @@ wait "$pid"; status=$?
 echo "PASS: window laid out, scene drawn, Quitter closed it with status 0"
 INNER
 
-here=$(cd "$(dirname "$0")" && pwd)
 timeout 60 "$here/../../scripts/with-xvfb.sh" bash "$work/inner.sh" "$program" "$work/shot.png"

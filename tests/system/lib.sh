@@ -1,0 +1,26 @@
+# What the tests that start the real program under Xvfb share. Sourced twice: by a test
+# itself, which calls begin_system_test, and by the script it runs inside the virtual X
+# server, which uses fail.
+
+# A scratch folder in $work, removed at exit; the tools the test needs, or a clear failure;
+# and the one leak the sanitizer build must not count: the system's D-Bus library, loaded
+# by Qt's X11 platform, keeps a buffer to the end that is not ours to free.
+begin_system_test() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null ||
+            { echo "FAIL: $tool is missing (scripts/install-deps.sh installs it)"; exit 1; }
+    done
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    printf 'leak:libdbus-1.so\n' >"$work/lsan.supp"
+    export LSAN_OPTIONS="suppressions=$work/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    export SYSTEM_TEST_LIB=${BASH_SOURCE[0]}
+}
+
+# Ends the test with a reason, and the program under test ($pid, when started) with it.
+fail() {
+    echo "FAIL: $*"
+    if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
+    exit 1
+}
