@@ -8,12 +8,10 @@
 #include "pool.h"
 #include "tables.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -104,12 +102,3 @@ void BM_TimerEventShowPeak(benchmark::State& state) {
 BENCHMARK(BM_TimerEventShowPeak)->Iterations(160)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

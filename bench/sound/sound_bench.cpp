@@ -10,11 +10,9 @@
 #include "sound/pcm.h"
 #include "tables.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -98,12 +96,3 @@ void BM_MixFrameAllVoices(benchmark::State& state) {
 BENCHMARK(BM_MixFrameAllVoices)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
