@@ -6,6 +6,19 @@
 
 namespace Sprites {
 
+TDamage::TDamage(int32_t tileSize) : Tile(std::clamp(tileSize, 1, MaxTileSize)) {}
+
+void TDamage::SetTileSize(int32_t size) {
+    size = std::clamp(size, 1, MaxTileSize);
+    if (size == Tile) return;
+    const std::vector<TRect> pending = Take();
+    Tiles.clear();
+    Columns = Rows = 0;
+    Tile = size;
+    for (const TRect& r : pending)
+        Add(r);
+}
+
 void TDamage::Grow(int32_t columns, int32_t rows) {
     std::vector<uint8_t> grown(size_t(columns) * size_t(rows), 0);
     for (int32_t y = 0; y < Rows; ++y)
@@ -17,8 +30,8 @@ void TDamage::Grow(int32_t columns, int32_t rows) {
 
 void TDamage::Add(const TRect& r) {
     if (r.IsEmpty() || r.Left < 0 || r.Top < 0) return;
-    const int32_t left = r.Left / TileSize, right = (r.Right - 1) / TileSize;
-    const int32_t top = r.Top / TileSize, bottom = (r.Bottom - 1) / TileSize;
+    const int32_t left = r.Left / Tile, right = (r.Right - 1) / Tile;
+    const int32_t top = r.Top / Tile, bottom = (r.Bottom - 1) / Tile;
     // The grid takes the size of the screen on the first frames and then stays.
     if (right >= Columns || bottom >= Rows)
         Grow(std::max(Columns, right + 1), std::max(Rows, bottom + 1));
@@ -41,7 +54,7 @@ std::vector<TRect> TDamage::Take() {
             const int32_t runStart = x;
             while (x < Columns && row[x])
                 row[x++] = 0;
-            const TRect run{runStart * TileSize, y * TileSize, x * TileSize, (y + 1) * TileSize};
+            const TRect run{runStart * Tile, y * Tile, x * Tile, (y + 1) * Tile};
             // A run with the same span as one ending on the row above extends it downwards.
             auto above =
                 std::find_if(taken.begin(), taken.begin() + long(rowStart), [&](const TRect& t) {

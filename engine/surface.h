@@ -94,10 +94,19 @@ struct TFont {
 // Receives the rectangles a canvas changes; a screen canvas has one, so that what was drawn
 // can be handed to the window system in a few pieces once per turn of the event loop. It
 // marks coarse tiles: adding costs the same however many rectangles came before, and what is
-// handed over covers little that did not change.
+// handed over covers little that did not change. Smaller tiles hand over less that did not
+// change in more pieces: worth it where each pixel costs more than usual (a scaled screen).
 class TDamage {
   public:
-    static constexpr int32_t TileSize = 32;
+    static constexpr int32_t DefaultTileSize = 32;
+    // Tile edges stay far from the limits of int32_t on any screen.
+    static constexpr int32_t MaxTileSize = 4096;
+
+    explicit TDamage(int32_t tileSize = DefaultTileSize);
+    int32_t TileSize() const { return Tile; }
+    // Sizes are clamped to 1..MaxTileSize. Damage not yet taken is kept, marked again on the new
+    // grid.
+    void SetTileSize(int32_t size);
 
     void Add(const TRect& r); // r lies at non-negative coordinates (a clipped copy)
     bool Empty() const { return !Dirty; }
@@ -108,6 +117,7 @@ class TDamage {
   private:
     void Grow(int32_t columns, int32_t rows);
 
+    int32_t Tile = DefaultTileSize;
     std::vector<uint8_t> Tiles; // Columns x Rows, row by row
     int32_t Columns = 0;
     int32_t Rows = 0;

@@ -27,6 +27,11 @@ QRegion ToRegion(const std::vector<QRect>& rects) {
     return region;
 }
 
+// On a view scaled by k every scene pixel of damage costs k * k pixels to scale and hand to
+// the window system, and the window's tiles cover many times what a spark changes. 16 cost
+// least at x2 and x5 (8 was no better and less steady).
+constexpr int32_t ScaledTileSize = 16;
+
 } // namespace
 
 TPaintBox::TPaintBox(int32_t width, int32_t height, QWidget* parent)
@@ -53,18 +58,29 @@ void TPaintBox::Invalidate() {
 void TPaintBox::Flush() {
     if (Damage.Empty()) return;
     Present(Damage.Take());
+    // A view's size (and so its scale) settles after it is shown.
+    FitTilesToView();
 }
 
 void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
+    // A view merges in its own pixels, where a merge's cost is measured.
+    if (CurrentView) {
+        CurrentView->Present(ToRects(rects));
+        return;
+    }
     const std::vector<QRect> merged = MergeForPresent(ToRects(rects));
-    if (CurrentView)
-        CurrentView->Present(merged);
-    else if (!merged.empty())
-        update(ToRegion(merged));
+    if (!merged.empty()) update(ToRegion(merged));
+}
+
+void TPaintBox::FitTilesToView() {
+    const bool scaled =
+        CurrentView && CurrentView->Scaler().Placement().width() >= 2 * Front.Width();
+    Damage.SetTileSize(scaled ? ScaledTileSize : Sprites::TDamage::DefaultTileSize);
 }
 
 void TPaintBox::ShowOn(TSceneView* view) {
     CurrentView = view;
+    FitTilesToView();
     if (CurrentView) CurrentView->PresentAll();
 }
 

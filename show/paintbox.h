@@ -4,7 +4,8 @@
 // the canvas does not ask Qt for a repaint rectangle by rectangle (hundreds of small updates
 // a frame cost more than the show itself): the canvas collects the damage, and Flush hands
 // it to Qt in one update, once per turn of the event loop. While a scene view is set (zoom,
-// full screen, a screen saver), the damage goes there to be scaled instead.
+// full screen, a screen saver), the damage goes there to be scaled instead, in finer tiles
+// when the view is scaled.
 
 #include "present_view.h"
 #include "surface.h"
@@ -36,6 +37,7 @@ class TPaintBox : public QWidget {
     void Forget(const TSceneView& view);
     // Runs the full repaint that Invalidate asked for, if it has not run yet.
     void RepaintIfPending();
+    int32_t DamageTileSize() const { return Damage.TileSize(); }
 
     // Runs before a paint event draws, after Invalidate and on the very first paint.
     std::function<void()> OnPaint;
@@ -47,6 +49,7 @@ class TPaintBox : public QWidget {
 
   private:
     void Present(const std::vector<Sprites::TRect>& rects);
+    void FitTilesToView();
 
     Sprites::TBitmap Front;
     Sprites::TDamage Damage;

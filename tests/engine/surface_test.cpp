@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -290,6 +291,70 @@ TEST(Damage, CollectsTheTilesAScreenCanvasChanges) {
     EXPECT_EQ(rects[0], Rect(0, 0, 32, 32)); // clipped to the screen, then to its tile
     EXPECT_TRUE(damage.Empty());
     EXPECT_TRUE(damage.Take().empty());
+}
+
+namespace {
+
+int64_t CoveredArea(const std::vector<TRect>& rects) {
+    int64_t area = 0;
+    for (const TRect& r : rects)
+        area += int64_t(r.Width()) * r.Height();
+    return area;
+}
+
+// Every pixel of `changed` lies in one of the rectangles (a spark across a tile edge may
+// straddle two).
+bool Covers(const std::vector<TRect>& rects, const TRect& changed) {
+    for (int32_t y = changed.Top; y < changed.Bottom; ++y)
+        for (int32_t x = changed.Left; x < changed.Right; ++x)
+            if (std::none_of(rects.begin(), rects.end(), [&](const TRect& r) {
+                    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+                }))
+                return false;
+    return true;
+}
+
+// Sparks of 7 x 7 at odd places, some across tile edges.
+std::vector<TRect> ScatteredSparks() {
+    std::vector<TRect> sparks;
+    for (int i = 0; i < 60; ++i)
+        sparks.push_back(Bounds(i * 37 % 590, i * 23 % 370, 7, 7));
+    return sparks;
+}
+
+} // namespace
+
+TEST(Damage, SmallerTilesHandOverTighterRectanglesThatStillCoverEveryChange) {
+    const std::vector<TRect> sparks = ScatteredSparks();
+    int64_t coarser = std::numeric_limits<int64_t>::max();
+    for (const int32_t tile : {32, 16, 8}) {
+        TDamage damage(tile);
+        EXPECT_EQ(damage.TileSize(), tile);
+        for (const TRect& spark : sparks)
+            damage.Add(spark);
+        const std::vector<TRect> rects = damage.Take();
+        for (const TRect& spark : sparks)
+            EXPECT_TRUE(Covers(rects, spark)) << tile;
+        for (const TRect& r : rects) // on the grid of this tile size
+            EXPECT_TRUE(r.Left % tile == 0 && r.Top % tile == 0 && r.Right % tile == 0 &&
+                        r.Bottom % tile == 0)
+                << tile;
+        EXPECT_LT(CoveredArea(rects), coarser) << tile;
+        coarser = CoveredArea(rects);
+    }
+    EXPECT_EQ(TDamage().TileSize(), 32);
+}
+
+TEST(Damage, ChangingTheTileSizeKeepsDamageNotYetTaken) {
+    TDamage damage;
+    damage.Add(Rect(40, 40, 44, 44));
+    damage.SetTileSize(8); // the 32-px tile marked so far stays marked, now in 8-px tiles
+    damage.Add(Rect(100, 4, 103, 7));
+    EXPECT_EQ(damage.Take(), (std::vector<TRect>{Rect(96, 0, 104, 8), Rect(32, 32, 64, 64)}));
+    damage.SetTileSize(0); // no tile of no pixels
+    EXPECT_EQ(damage.TileSize(), 1);
+    damage.Add(Rect(5, 6, 7, 8));
+    EXPECT_EQ(damage.Take(), (std::vector<TRect>{Rect(5, 6, 7, 8)}));
 }
 
 TEST(Damage, MergesRunsOfTilesIntoFewRectangles) {

@@ -1,0 +1,69 @@
+// The scene presented on a scaled view: finer damage there than in the window, and every
+// pixel the show changes still reaching the view as its block. Runs offscreen.
+
+#include "paintbox.h"
+#include "present_view.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Uoskeva::TPaintBox;
+using Uoskeva::TSceneView;
+
+void Pump() {
+    for (int pass = 0; pass < 50; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What reached the window, read back from the screen: a grab of the widget would paint again.
+QImage OnScreen(QWidget& window) {
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Single pixels on both sides of tile edges of every size tried, and in the last corner.
+const QPoint Dots[] = {{0, 0}, {7, 7}, {8, 8}, {15, 16}, {16, 15}, {31, 32}, {33, 5}, {59, 39}};
+
+} // namespace
+
+TEST(SceneView, ScaledViewsTakeFinerDamageThatStillCoversEveryChange) {
+    constexpr int32_t Factor = 3;
+    TPaintBox scene(60, 40, nullptr);
+    EXPECT_EQ(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
+
+    TSceneView view(scene, Uoskeva::TScaleMode::Whole);
+    view.resize(scene.size() * Factor);
+    view.show();
+    scene.ShowOn(&view);
+    Pump();
+    EXPECT_LT(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
+
+    Sprites::TCanvas& canvas = scene.Canvas();
+    for (size_t i = 0; i < std::size(Dots); ++i) {
+        canvas.Brush.Color = Sprites::RGB(uint8_t(40 + 25 * i), 200, uint8_t(255 - 30 * i));
+        canvas.FillRect(Sprites::Bounds(Dots[i].x(), Dots[i].y(), 1, 1));
+    }
+    scene.Flush();
+    Pump();
+    const QImage shown = OnScreen(view);
+    const QImage& front = scene.FrontBuffer().Image();
+    for (const QPoint dot : Dots)
+        for (int32_t dy = 0; dy < Factor; ++dy)
+            for (int32_t dx = 0; dx < Factor; ++dx)
+                EXPECT_EQ(shown.pixel(dot * Factor + QPoint(dx, dy)), front.pixel(dot))
+                    << dot.x() << "," << dot.y();
+
+    scene.ShowOn(nullptr); // the window's own scene: its damage as it always was
+    EXPECT_EQ(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
+}
