@@ -2,6 +2,7 @@
 // control, and what reaches the screen. The form runs offscreen; timers are driven by calling
 // their handlers.
 
+#include "event_pump.h"
 #include "form.h"
 
 #include <QAbstractSpinBox>
@@ -26,16 +27,6 @@
 namespace {
 
 using Uoskeva::TForm1;
-
-// Runs pending events until Done holds; a bounded number of passes, no sleeping.
-bool PumpUntil(const std::function<bool()>& done) {
-    for (int pass = 0; pass < 200; ++pass) {
-        if (done()) return true;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    return done();
-}
 
 void PumpEvents() {
     PumpUntil([] { return false; });

@@ -1,6 +1,7 @@
 // Full screen and zoom as the form offers them: the scene scaled on the form's screen, what
 // the show draws reaching it, and the window coming back as it was. The form runs offscreen.
 
+#include "event_pump.h"
 #include "form.h"
 
 #include <QCoreApplication>
@@ -14,15 +15,6 @@
 namespace {
 
 using Uoskeva::TForm1;
-
-bool PumpUntil(const std::function<bool()>& done) {
-    for (int pass = 0; pass < 200; ++pass) {
-        if (done()) return true;
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    return done();
-}
 
 // What reached the window, read back from the screen: a grab of the widget would paint again.
 QRgb OnScreen(QWidget& window, QPoint p) {
