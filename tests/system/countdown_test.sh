@@ -20,14 +20,7 @@ source "$SYSTEM_TEST_LIB"
 zero=$(($(date +%s) + 14))
 "$program" --countdown "$(date -d "@$zero" +%H:%M:%S)" & pid=$!
 
-id=""
-for _ in $(seq 1 50); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.2
-done
-[ -n "$id" ] || fail "no window \"Oskeva - Tarvel\" within 10 s"
+wait_for_window 10
 
 wait_until() { while [ "$(date +%s)" -lt "$1" ]; do sleep 0.05; done; }
 

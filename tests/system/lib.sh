@@ -24,3 +24,17 @@ fail() {
     if [ -n "${pid:-}" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; fi
     exit 1
 }
+
+# Sets $id to the show's window once it has appeared, within SECONDS; fails when the program
+# ($pid) ends first or the window does not come.
+wait_for_window() {
+    local seconds=$1 tries
+    id=""
+    for ((tries = seconds * 5; tries > 0; --tries)); do
+        id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
+        [ -n "$id" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+        sleep 0.2
+    done
+    fail "no window \"Oskeva - Tarvel\" within $seconds s"
+}

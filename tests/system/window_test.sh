@@ -16,14 +16,7 @@ source "$SYSTEM_TEST_LIB"
 
 "$program" & pid=$!
 
-id=""
-for _ in $(seq 1 75); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
-    [ -n "$id" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-    sleep 0.2
-done
-[ -n "$id" ] || fail "no window \"Oskeva - Tarvel\" within 15 s"
+wait_for_window 15
 sleep 1 # the first paint
 import -window "$id" "$shot" || fail "no screenshot of the window"
 
