@@ -101,8 +101,9 @@ void TAlbum::AddTextToons(const std::string& prefix, const std::string& text, co
     const auto len = static_cast<int64_t>(text.size());
     if (len == 0) return;
 
-    // Measured on a scratch bitmap carrying the font, as the glyph bitmaps will.
-    TBitmap scratch(1024, 150);
+    // Measured on a canvas carrying the font, as the glyph bitmaps will; measures do not
+    // depend on the bitmap's size, so one pixel spares a large allocation per call.
+    TBitmap scratch(1, 1);
     TCanvas& measure = scratch.Canvas();
     measure.Font = font;
     const int64_t centreOffset = measure.TextWidth(text) / 2 + len;

@@ -15,11 +15,15 @@ using Raster::Clamp32;
 using Raster::SurfacePixel;
 
 void TCanvas::FillRect(const TRect& r) {
+    Fill(r, Brush.Color);
+}
+
+void TCanvas::Fill(const TRect& r, TColor colour) {
     TRect clip;
     if (!IntersectRect(clip, r, Owner.GetRect())) return;
-    const uint32_t colour = SurfacePixel(Owner, Brush.Color);
+    const uint32_t pixel = SurfacePixel(Owner, colour);
     for (int32_t y = clip.Top; y < clip.Bottom; ++y)
-        std::fill_n(Owner.Row(y) + clip.Left, clip.Width(), colour);
+        std::fill_n(Owner.Row(y) + clip.Left, clip.Width(), pixel);
     Changed(clip);
 }
 
@@ -82,18 +86,22 @@ void TCanvas::MoveTo(int32_t x, int32_t y) {
 }
 
 // The pen's square, worked in 64 bits: a point near the end of the integer range with a pen
-// as wide as the range must not overflow. True when the square covered the whole bitmap.
-bool TCanvas::PlotPen(int64_t x, int64_t y) {
+// as wide as the range must not overflow.
+TRect TCanvas::PenSquare(int64_t x, int64_t y) const {
     const int64_t w = std::max(1, Pen.Width), half = w / 2;
-    const TRect square =
-        Rect(Clamp32(x - half), Clamp32(y - half), Clamp32(x - half + w), Clamp32(y - half + w));
-    const TBrush saved = Brush;
-    Brush = TBrush{Pen.Color, bsSolid};
-    FillRect(square);
-    Brush = saved;
-    TRect covered;
-    IntersectRect(covered, square, Owner.GetRect());
-    return covered == Owner.GetRect();
+    return Rect(Clamp32(x - half), Clamp32(y - half), Clamp32(x - half + w), Clamp32(y - half + w));
+}
+
+// Fills what Square covers beyond Previous. Neighbouring squares of a line share all but a
+// row and a column, so a thick line costs its length times the pen's width, not times its
+// square; the pixels and the damage are those of the whole squares.
+void TCanvas::FillPenBeyond(const TRect& square, const TRect& previous) {
+    TRect common;
+    if (!IntersectRect(common, square, previous)) return Fill(square, Pen.Color);
+    Fill(Rect(square.Left, square.Top, common.Left, square.Bottom), Pen.Color);
+    Fill(Rect(common.Right, square.Top, square.Right, square.Bottom), Pen.Color);
+    Fill(Rect(common.Left, square.Top, common.Right, common.Top), Pen.Color);
+    Fill(Rect(common.Left, common.Bottom, common.Right, square.Bottom), Pen.Color);
 }
 
 // Bresenham from the pen position, leaving out the end point. Only the stretch of the line
@@ -103,10 +111,16 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
     const TLineWalk line(PenX, PenY, x, y);
     const TStepRange visible = line.StepsWithin(PenBand(Owner.Width()), PenBand(Owner.Height()));
     TLineWalk::TCursor at = line.At(visible.First);
+    TRect previous;
     for (int64_t n = visible.First; n < visible.Last; ++n) {
+        const TRect square = PenSquare(at.X, at.Y);
+        FillPenBeyond(square, previous);
         // Every later square is the same colour: once one covers everything, the rest change
         // nothing.
-        if (PlotPen(at.X, at.Y)) break;
+        TRect covered;
+        IntersectRect(covered, square, Owner.GetRect());
+        if (covered == Owner.GetRect()) break;
+        previous = square;
         line.Advance(at);
     }
     MoveTo(x, y);

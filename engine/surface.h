@@ -172,7 +172,9 @@ class TCanvas {
     void CopyStretched(const TRect& dest, const TBitmap& source, const TRect& sourceRect,
                        bool transparent);
     void Changed(const TRect& r);
-    bool PlotPen(int64_t x, int64_t y);
+    void Fill(const TRect& r, TColor colour);
+    TRect PenSquare(int64_t x, int64_t y) const;
+    void FillPenBeyond(const TRect& square, const TRect& previous);
     TBand PenBand(int32_t size) const;
     void FillSpan(int64_t y, int64_t first, int64_t last, TColor colour);
 

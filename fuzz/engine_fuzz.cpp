@@ -92,9 +92,9 @@ TCanvas& AnyCanvas(TScene& scene, TFuzzInput& in) {
     }
 }
 
-// Up to 64 bytes of anything: text is read as UTF-8 and may not be.
-std::string AnyText(TFuzzInput& in) {
-    std::string text(in.Byte() % 64, '\0');
+// Up to Longest bytes of anything: text is read as UTF-8 and may not be.
+std::string AnyText(TFuzzInput& in, size_t longest = 63) {
+    std::string text(in.Byte() % (longest + 1), '\0');
     for (char& c : text)
         c = static_cast<char>(in.Byte());
     return text;
@@ -433,12 +433,13 @@ constexpr TCommand AlbumCommands[] = {
         if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int());
     },
     // Glyphs of a font thousands of pixels high are real toons of millions of pixels each:
-    // slow, not wrong. Text toons keep to the heights a scene can show; TextOut and the
-    // measures take any height.
+    // slow, not wrong. Text toons keep to the size of a greeting: each glyph is drawn by the
+    // text engine, then cut, masked and copied pixel by pixel, so this command cost half the
+    // run's time with 64 glyphs of up to 256 pixels. TextOut and the measures take any text.
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
-        const std::string prefix = ToonName(in), text = AnyText(in);
+        const std::string prefix = ToonName(in), text = AnyText(in, 15);
         TFont font = AnyFont(in);
-        font.Height %= 256;
+        font.Height %= 64;
         const TColor outline = in.Raw32();
         scene.Album->AddTextToons(prefix, text, font, outline, in.Raw32());
     },

@@ -2,6 +2,8 @@
 # Runs the engine's fuzz target for a bounded time on a copy of the committed corpus and ends
 # with one line: executions and findings. Exits non-zero on any finding.
 #   fuzz/run.sh            FUZZ_SECONDS (default 300) on FUZZ_JOBS processes (default: cores, at most 2)
+#   FUZZ_RUNS=N            each process also stops after N executions (default: no limit)
+#   FUZZ_MAX_LEN=N         inputs of at most N bytes (default 1024: some 150 engine calls)
 # Build it first: scripts/build.sh fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +11,10 @@ cd "$(dirname "$0")/.."
 target=build/fuzz/fuzz/engine_fuzz
 seconds=${FUZZ_SECONDS:-300}
 jobs=${FUZZ_JOBS:-$(($(nproc) < 2 ? $(nproc) : 2))}
+runs=${FUZZ_RUNS:--1}
+# Longer inputs reach nothing the first hundred calls do not, and every byte more slows each
+# execution down: past a kilobyte, a long run made less than half the executions.
+max_len=${FUZZ_MAX_LEN:-1024}
 run=build/fuzz/run
 [ -x "$target" ] || { echo "fuzz: $target is missing; run scripts/build.sh fuzz" >&2; exit 2; }
 
@@ -28,7 +34,8 @@ export QT_QPA_PLATFORM=offscreen
 
 pids=()
 for ((j = 1; j <= jobs; ++j)); do
-    "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    "$target" -max_total_time="$seconds" -runs="$runs" -max_len="$max_len" -timeout=10 \
+        -print_final_stats=1 \
         -artifact_prefix="$run/findings/" "$run/corpus" >"$run/job$j.log" 2>&1 &
     pids+=($!)
 done

@@ -81,7 +81,7 @@ TEST(BitmapSize, ASizeThatCannotBeAllocatedGivesAnEmptyBitmapLikeTheConstructor)
 // draws it, for many slopes, directions and pen widths.
 TEST(Lines, AClippedLineDrawsTheSamePixelsAsTheFullWalk) {
     std::mt19937 random(15);
-    std::uniform_int_distribution<int32_t> coordinate(-400, 440), pen(-2, 7);
+    std::uniform_int_distribution<int32_t> coordinate(-400, 440), pen(-2, 20);
     for (int32_t n = 0; n < 400; ++n) {
         const int32_t x0 = coordinate(random), y0 = coordinate(random);
         const int32_t x1 = coordinate(random), y1 = coordinate(random), width = pen(random);
