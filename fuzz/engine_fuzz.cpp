@@ -433,11 +433,12 @@ constexpr TCommand AlbumCommands[] = {
         if (scene.Album->Pools.size() < MaxPools) scene.Album->NewPool(in.Int());
     },
     // Glyphs of a font thousands of pixels high are real toons of millions of pixels each:
-    // slow, not wrong. Text toons keep to the size of a greeting: each glyph is drawn by the
-    // text engine, then cut, masked and copied pixel by pixel, so this command cost half the
-    // run's time with 64 glyphs of up to 256 pixels. TextOut and the measures take any text.
+    // slow, not wrong. Each glyph is drawn nine times by Qt's text engine, then cut, masked
+    // and copied pixel by pixel: with up to 15 glyphs this one command took more than half
+    // of a long run's time. Each byte makes its own glyph, so three bytes still reach every
+    // glyph and every placement; TextOut and the measures take any text.
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
-        const std::string prefix = ToonName(in), text = AnyText(in, 15);
+        const std::string prefix = ToonName(in), text = AnyText(in, 3);
         TFont font = AnyFont(in);
         font.Height %= 64;
         const TColor outline = in.Raw32();

@@ -3,7 +3,7 @@
 # with one line: executions and findings. Exits non-zero on any finding.
 #   fuzz/run.sh            FUZZ_SECONDS (default 300) on FUZZ_JOBS processes (default: cores, at most 2)
 #   FUZZ_RUNS=N            each process also stops after N executions (default: no limit)
-#   FUZZ_MAX_LEN=N         inputs of at most N bytes (default 1024: some 150 engine calls)
+#   FUZZ_MAX_LEN=N         inputs of at most N bytes (default 1024: about a hundred engine calls)
 # Build it first: scripts/build.sh fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,8 +12,9 @@ target=build/fuzz/fuzz/engine_fuzz
 seconds=${FUZZ_SECONDS:-300}
 jobs=${FUZZ_JOBS:-$(($(nproc) < 2 ? $(nproc) : 2))}
 runs=${FUZZ_RUNS:--1}
-# Longer inputs reach nothing the first hundred calls do not, and every byte more slows each
-# execution down: past a kilobyte, a long run made less than half the executions.
+# Left alone, libFuzzer lets inputs grow to 4 KB and each execution costs more as they grow:
+# with no cap, a 20-minute run averaged 245 executions a second per process against about
+# 1 000 in its first seconds. A hundred calls reach every command and their combinations.
 max_len=${FUZZ_MAX_LEN:-1024}
 run=build/fuzz/run
 [ -x "$target" ] || { echo "fuzz: $target is missing; run scripts/build.sh fuzz" >&2; exit 2; }
