@@ -265,6 +265,22 @@ void BM_FrameCycleSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCycleSprites)->Arg(100)->Arg(1000)->Arg(10000);
 
+// ---------------------------------------------------------------- shapes
+
+// A diagonal across the show's scene: a thick pen's cost should grow with its width, not
+// with its width squared.
+void BM_LineAcrossTheScene(benchmark::State& state) {
+    TBitmap scene(ShowWidth, ShowHeight);
+    TCanvas& canvas = scene.Canvas();
+    canvas.Pen = TPen{clYellow, static_cast<int32_t>(state.range(0))};
+    for (auto _ : state) {
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(ShowWidth, ShowHeight);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LineAcrossTheScene)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Arg(64);
+
 } // namespace
 
 BENCHMARK_MAIN();

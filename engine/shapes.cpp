@@ -111,6 +111,11 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
     const TLineWalk line(PenX, PenY, x, y);
     const TStepRange visible = line.StepsWithin(PenBand(Owner.Width()), PenBand(Owner.Height()));
     TLineWalk::TCursor at = line.At(visible.First);
+    // Up to this width one square is cheaper than the four strips around it (engine_bench's
+    // BM_LineAcrossTheScene with strips for every width: 1.5 to 1.8 times the cost at 8 and
+    // 16, the same at 32, a quarter at 64).
+    constexpr int32_t WholeSquaresUpTo = 32;
+    const bool strips = Pen.Width > WholeSquaresUpTo;
     TRect previous;
     for (int64_t n = visible.First; n < visible.Last; ++n) {
         const TRect square = PenSquare(at.X, at.Y);
@@ -120,7 +125,7 @@ void TCanvas::LineTo(int32_t x, int32_t y) {
         TRect covered;
         IntersectRect(covered, square, Owner.GetRect());
         if (covered == Owner.GetRect()) break;
-        previous = square;
+        if (strips) previous = square;
         line.Advance(at);
     }
     MoveTo(x, y);

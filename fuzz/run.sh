@@ -33,6 +33,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 
+# Measured, not FUZZ_SECONDS: with FUZZ_RUNS the processes may stop long before it.
+started=$SECONDS
 pids=()
 for ((j = 1; j <= jobs; ++j)); do
     "$target" -max_total_time="$seconds" -runs="$runs" -max_len="$max_len" -timeout=10 \
@@ -56,6 +58,6 @@ if [ "$findings" -gt 0 ]; then
     grep -h -A3 -E '^(==[0-9]+==ERROR|.*runtime error)' "$run"/job*.log | head -40 >&2 || true
     ls "$run/findings" >&2
 fi
-echo "fuzz: $executions executions in ${seconds}s on $jobs jobs, $findings findings" \
+echo "fuzz: $executions executions in $((SECONDS - started))s on $jobs jobs, $findings findings" \
     "(logs and findings in $run)"
 [ "$findings" -eq 0 ]

@@ -78,20 +78,27 @@ TEST(BitmapSize, ASizeThatCannotBeAllocatedGivesAnEmptyBitmapLikeTheConstructor)
 }
 
 // Lines from far outside, clipped before they are walked: every pixel as the full walk
-// draws it, for many slopes, directions and pen widths.
+// draws it, for many slopes, directions and pen widths; pens wider than 32 fill only the
+// strips each step adds to the last square.
 TEST(Lines, AClippedLineDrawsTheSamePixelsAsTheFullWalk) {
+    struct TPens {
+        int32_t Narrowest, Widest, Lines;
+    };
     std::mt19937 random(15);
-    std::uniform_int_distribution<int32_t> coordinate(-400, 440), pen(-2, 20);
-    for (int32_t n = 0; n < 400; ++n) {
-        const int32_t x0 = coordinate(random), y0 = coordinate(random);
-        const int32_t x1 = coordinate(random), y1 = coordinate(random), width = pen(random);
-        TBitmap drawn(40, 30), model(40, 30);
-        drawn.Canvas().Pen = TPen{clWhite, width};
-        drawn.Canvas().MoveTo(x0, y0);
-        drawn.Canvas().LineTo(x1, y1);
-        ModelLine(model, x0, y0, x1, y1, width);
-        ASSERT_EQ(Painted(drawn), Painted(model))
-            << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ") pen " << width;
+    for (const TPens pens : {TPens{-2, 20, 400}, TPens{30, 60, 60}}) {
+        std::uniform_int_distribution<int32_t> coordinate(-400, 440),
+            pen(pens.Narrowest, pens.Widest);
+        for (int32_t n = 0; n < pens.Lines; ++n) {
+            const int32_t x0 = coordinate(random), y0 = coordinate(random);
+            const int32_t x1 = coordinate(random), y1 = coordinate(random), width = pen(random);
+            TBitmap drawn(40, 30), model(40, 30);
+            drawn.Canvas().Pen = TPen{clWhite, width};
+            drawn.Canvas().MoveTo(x0, y0);
+            drawn.Canvas().LineTo(x1, y1);
+            ModelLine(model, x0, y0, x1, y1, width);
+            ASSERT_EQ(Painted(drawn), Painted(model))
+                << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ") pen " << width;
+        }
     }
 }
 
