@@ -26,12 +26,19 @@ float Bounced(float speed, float factor) {
     return ToFloat(-static_cast<double>(speed) * factor);
 }
 
+// One axis of the motion, so that each edge rule is written once for both.
+struct TAxis {
+    float TSprite::*Pos;
+    int32_t TSprite::*Place;
+    float TSprite::*Speed;
+    float TEllipse::*Centre;
+};
+constexpr TAxis AxisX{&TSprite::PosX, &TSprite::X, &TSprite::SpeedX, &TEllipse::CentreX};
+constexpr TAxis AxisY{&TSprite::PosY, &TSprite::Y, &TSprite::SpeedY, &TEllipse::CentreY};
+
 // What both motion steps do at a bouncing edge.
-void BounceX(TSprite& s, float factor) {
-    s.SpeedX = Bounced(s.SpeedX, factor);
-}
-void BounceY(TSprite& s, float factor) {
-    s.SpeedY = Bounced(s.SpeedY, factor);
+void Bounce(TSprite& s, const TAxis& axis, float factor) {
+    s.*axis.Speed = Bounced(s.*axis.Speed, factor);
 }
 
 void Stop(TSprite& s) {
@@ -40,37 +47,19 @@ void Stop(TSprite& s) {
     s.DampX = s.DampY = 1.0f;
 }
 
-// A plain sprite past an edge across X of the given Mode: Here is the span's value on that
+// A plain sprite past an edge of the given Mode on Axis: Here is the span's value on that
 // side, There the opposite side's.
-void PassEdgeX(TSprite& s, int32_t mode, int32_t here, int32_t there, float factor) {
+void PassEdge(TSprite& s, const TAxis& axis, int32_t mode, int32_t here, int32_t there,
+              float factor) {
     switch (mode) {
     case EdgeWrap:
-        s.PosX = ToFloat(there);
-        s.X = TruncToInt(s.PosX);
+        s.*axis.Pos = ToFloat(there);
+        s.*axis.Place = TruncToInt(s.*axis.Pos);
         break;
     case EdgeBounce:
-        s.PosX = ToFloat(here);
-        s.X = TruncToInt(s.PosX);
-        BounceX(s, factor);
-        break;
-    case EdgeStop:
-        Stop(s);
-        break;
-    default:
-        break;
-    }
-}
-
-void PassEdgeY(TSprite& s, int32_t mode, int32_t here, int32_t there, float factor) {
-    switch (mode) {
-    case EdgeWrap:
-        s.PosY = ToFloat(there);
-        s.Y = TruncToInt(s.PosY);
-        break;
-    case EdgeBounce:
-        s.PosY = ToFloat(here);
-        s.Y = TruncToInt(s.PosY);
-        BounceY(s, factor);
+        s.*axis.Pos = ToFloat(here);
+        s.*axis.Place = TruncToInt(s.*axis.Pos);
+        Bounce(s, axis, factor);
         break;
     case EdgeStop:
         Stop(s);
@@ -81,19 +70,12 @@ void PassEdgeY(TSprite& s, int32_t mode, int32_t here, int32_t there, float fact
 }
 
 // An ellipse's edges move its centre, not its place; it neither stops nor flies free.
-void CentrePastEdgeX(TEllipse& e, int32_t mode, int32_t here, int32_t there, float factor) {
-    if (mode == EdgeWrap) e.CentreX = ToFloat(there);
+void CentrePastEdge(TEllipse& e, const TAxis& axis, int32_t mode, int32_t here, int32_t there,
+                    float factor) {
+    if (mode == EdgeWrap) e.*axis.Centre = ToFloat(there);
     if (mode == EdgeBounce) {
-        e.CentreX = ToFloat(here);
-        BounceX(e, factor);
-    }
-}
-
-void CentrePastEdgeY(TEllipse& e, int32_t mode, int32_t here, int32_t there, float factor) {
-    if (mode == EdgeWrap) e.CentreY = ToFloat(there);
-    if (mode == EdgeBounce) {
-        e.CentreY = ToFloat(here);
-        BounceY(e, factor);
+        e.*axis.Centre = ToFloat(here);
+        Bounce(e, axis, factor);
     }
 }
 
@@ -143,13 +125,13 @@ void TSprite::MoveStep() {
 
     // Only the first edge that is passed is handled in one tick.
     if (X < Span.Left)
-        PassEdgeX(*this, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
+        PassEdge(*this, AxisX, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
     else if (Y < Span.Top)
-        PassEdgeY(*this, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
+        PassEdge(*this, AxisY, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
     else if (X > Span.Right)
-        PassEdgeX(*this, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
+        PassEdge(*this, AxisX, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
     else if (Y > Span.Bottom)
-        PassEdgeY(*this, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
+        PassEdge(*this, AxisY, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
 }
 
 void TSprite::CopyState(const TSprite& source) {
@@ -220,13 +202,13 @@ void TEllipse::EllipseStep() {
     // The edges move the centre; the new centre shows in the next step. The left edge is
     // tested on the centre, the others on the drawing position.
     if (static_cast<double>(CentreX) < Span.Left)
-        CentrePastEdgeX(*this, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
+        CentrePastEdge(*this, AxisX, Edges.Left, Span.Left, Span.Right, BounceFactor.Left);
     else if (Y < Span.Top)
-        CentrePastEdgeY(*this, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
+        CentrePastEdge(*this, AxisY, Edges.Top, Span.Top, Span.Bottom, BounceFactor.Top);
     else if (X > Span.Right)
-        CentrePastEdgeX(*this, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
+        CentrePastEdge(*this, AxisX, Edges.Right, Span.Right, Span.Left, BounceFactor.Right);
     else if (Y > Span.Bottom)
-        CentrePastEdgeY(*this, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
+        CentrePastEdge(*this, AxisY, Edges.Bottom, Span.Bottom, Span.Top, BounceFactor.Bottom);
 }
 
 void TEllipse::CopyEllipse(const TEllipse& source) {
