@@ -16,7 +16,7 @@ namespace Uoskeva {
 
 namespace {
 
-constexpr int WatchPeriodMs = 200;
+constexpr int WatchPeriodMs = 100;
 
 xcb_connection_t* X11Connection() {
     const auto* x11 =

@@ -34,8 +34,9 @@ class TScreenSaver {
     bool Started() const { return View != nullptr; }
 
   private:
-    // The owner resizes or destroys its window without telling us: we look a few times a
-    // second, which costs one small request each time.
+    // The owner resizes or destroys its window without telling us: we look ten times a
+    // second, which costs one small request each time and ends the show well within half a
+    // second of the window's end.
     void FollowHost();
 
     uint64_t HostId;
