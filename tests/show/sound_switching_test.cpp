@@ -34,6 +34,10 @@ struct TDeviceLog {
         std::unique_lock guard(Lock);
         return Changed.wait_for(guard, 10s, [&] { return done(); });
     }
+    int32_t OpensSoFar() {
+        const std::lock_guard guard(Lock);
+        return Opens;
+    }
     void SetBusy(bool busy) {
         const std::lock_guard guard(Lock);
         Busy = busy;
@@ -114,12 +118,15 @@ TEST_F(SoundSwitching, SwitchesUndoneWhileTheDeviceIsBusyOpenNothingAndLeaveNoTh
 
 TEST_F(SoundSwitching, NeverTwoOutputsOpenAtOnce) {
     for (int32_t press = 0; press < 300; ++press) {
+        const int32_t opens = Log.OpensSoFar();
         Sound.Toggle();
         if (press % 3 == 0) std::this_thread::sleep_for(1ms); // some get as far as opening
+        if (press % 50 == 0) { // and some surely do, however busy the machine
+            ASSERT_TRUE(Log.WaitFor([&] { return Log.Opens > opens; }));
+        }
     }
     Sound.SetOn(false);
     EXPECT_TRUE(Log.WaitFor([&] { return Log.Open == 0; }));
-    EXPECT_GE(Log.Opens, 1);
     EXPECT_EQ(Log.MostOpen, 1);
 }
 
