@@ -3,7 +3,7 @@
 // at a time: the ticks of every part and the repaint they cause.
 
 #include "form.h"
-#include "start_angle.h"
+#include "parts/start_angle.h"
 
 #include "pool.h"
 #include "tables.h"

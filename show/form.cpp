@@ -1,8 +1,8 @@
 #include "form.h"
 
-#include "fullscreen_keys.h"
-#include "show_actions.h"
-#include "sky.h"
+#include "steer/fullscreen_keys.h"
+#include "steer/show_actions.h"
+#include "parts/sky.h"
 
 #include <QFont>
 #include <QGuiApplication>

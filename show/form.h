@@ -4,12 +4,12 @@
 // show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
 // of their own; this file declares them all, as one class.
 
-#include "click_launch.h"
-#include "countdown_show.h"
-#include "fullscreen.h"
-#include "keys_menu.h"
-#include "paintbox.h"
-#include "pictures.h"
+#include "newyear/click_launch.h"
+#include "newyear/countdown_show.h"
+#include "present/fullscreen.h"
+#include "steer/keys_menu.h"
+#include "present/paintbox.h"
+#include "parts/pictures.h"
 #include "sound/show_sound.h"
 #include "timer.h"
 

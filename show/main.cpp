@@ -1,8 +1,8 @@
 #include "form.h"
-#include "options.h"
-#include "options_apply.h"
-#include "present_platform.h"
-#include "screensaver.h"
+#include "steer/options.h"
+#include "steer/options_apply.h"
+#include "present/present_platform.h"
+#include "present/screensaver.h"
 
 #include <QApplication>
 #include <QIcon>

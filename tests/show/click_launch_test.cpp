@@ -2,10 +2,10 @@
 // where the click was; nothing at all when every rocket pool is busy or the click is not a
 // left click inside the scene; and the finale's fan, which uses the same aimed rockets.
 
-#include "click_launch.h"
+#include "newyear/click_launch.h"
 #include "form.h"
-#include "present_view.h"
-#include "rocket_states.h"
+#include "present/present_view.h"
+#include "parts/rocket_states.h"
 
 #include "tables.h"
 

@@ -2,12 +2,12 @@
 // time, the moment it aims at, exact time whatever the timer does or the clock jumps, and
 // the finale, once.
 
-#include "countdown.h"
-#include "countdown_glyphs.h"
-#include "countdown_show.h"
+#include "newyear/countdown.h"
+#include "newyear/countdown_glyphs.h"
+#include "newyear/countdown_show.h"
 #include "form.h"
-#include "options.h"
-#include "rocket_states.h"
+#include "steer/options.h"
+#include "parts/rocket_states.h"
 
 #include "tables.h"
 

@@ -2,7 +2,7 @@
 // seed makes the rocket pools the same from one start to the next.
 
 #include "form.h"
-#include "options_apply.h"
+#include "steer/options_apply.h"
 
 #include <gtest/gtest.h>
 

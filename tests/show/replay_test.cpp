@@ -4,7 +4,7 @@
 // before its present path and copy loops were rebuilt; such work must keep them.
 
 #include "form.h"
-#include "start_angle.h"
+#include "parts/start_angle.h"
 
 #include "tables.h"
 

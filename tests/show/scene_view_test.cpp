@@ -1,8 +1,8 @@
 // The scene presented on a scaled view: finer damage there than in the window, and every
 // pixel the show changes still reaching the view as its block. Runs offscreen.
 
-#include "paintbox.h"
-#include "present_view.h"
+#include "present/paintbox.h"
+#include "present/present_view.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

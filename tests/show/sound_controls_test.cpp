@@ -3,7 +3,7 @@
 // a device.
 
 #include "form.h"
-#include "options_apply.h"
+#include "steer/options_apply.h"
 #include "sound_capture.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 // at full scale; flames while the tower flies, one chime per greeting; nothing heard, and
 // nothing of the show changed, with the sound off.
 
-#include "click_launch.h"
+#include "newyear/click_launch.h"
 #include "form.h"
-#include "greeting_states.h"
-#include "rocket_states.h"
+#include "parts/greeting_states.h"
+#include "parts/rocket_states.h"
 #include "sound_capture.h"
-#include "tower_states.h"
+#include "parts/tower_states.h"
 
 #include "tables.h"
 

@@ -2,7 +2,7 @@
 // What the command line asks of the show. Every default is the show as it starts with no
 // option, so a program started plainly behaves exactly as one without a command line.
 
-#include "scale_mode.h"
+#include "present/scale_mode.h"
 
 #include <QStringList>
 #include <QTime>

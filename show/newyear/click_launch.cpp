@@ -1,8 +1,8 @@
 #include "click_launch.h"
 
 #include "form.h"
-#include "present_view.h"
-#include "rocket_states.h"
+#include "present/present_view.h"
+#include "parts/rocket_states.h"
 
 #include "tables.h"
 

@@ -1,7 +1,7 @@
 #include "options_apply.h"
 
 #include "form.h"
-#include "start_angle.h"
+#include "parts/start_angle.h"
 
 #include "tables.h"
 

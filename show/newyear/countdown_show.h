@@ -6,7 +6,7 @@
 
 #include "countdown.h"
 #include "countdown_glyphs.h"
-#include "options.h"
+#include "steer/options.h"
 
 #include <QDateTime>
 #include <QTime>
