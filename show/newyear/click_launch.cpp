@@ -1,8 +1,9 @@
 #include "click_launch.h"
 
-#include "form.h"
-#include "present/present_view.h"
 #include "parts/rocket_states.h"
+#include "present/fullscreen.h"
+#include "present/present_view.h"
+#include "show.h"
 
 #include "tables.h"
 
@@ -25,17 +26,17 @@ constexpr int32_t LaunchRise = 20; // the launcher's rockets start this far abov
 constexpr int32_t FanTop = 60;     // the finale's bursts, between these heights
 constexpr int32_t FanBottom = 150;
 
-std::vector<TPool*> IdleRocketPools(const TForm1& form) {
+std::vector<TPool*> IdleRocketPools(const TShow& show) {
     std::vector<TPool*> idle;
     for (int32_t k = 1; k <= RocketPoolCount; ++k) {
-        TPool* pool = form.RocketPools[static_cast<size_t>(k)];
+        TPool* pool = show.RocketPools[static_cast<size_t>(k)];
         if (pool != nullptr && pool->State == RocketState::Idle) idle.push_back(pool);
     }
     return idle;
 }
 
-bool InScene(const TForm1& form, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < form.PaintBox1.width() && y < form.PaintBox1.height();
+bool InScene(const TShow& show, int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < show.Scene.Width() && y < show.Scene.Height();
 }
 
 // A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
@@ -52,15 +53,15 @@ std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize sce
 
 // Without gravity the flight is a straight line; its speed is trimmed so that a whole number
 // of ticks ends exactly on the point, and the pool's countdown says when that is.
-void LaunchAimedRocket(TForm1& form, TPool& pool, int32_t x, int32_t y) {
+void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
     const float targetTop = static_cast<float>(y - HalfStar);
     const float startTop =
-        std::max(static_cast<float>(form.PaintBox1.height() - LaunchRise), targetTop);
+        std::max(static_cast<float>(show.Scene.Height() - LaunchRise), targetTop);
     const float rise = startTop - targetTop;
     const int32_t ticks = std::max(1, static_cast<int32_t>(std::ceil(rise / AimedSpeed)));
     pool.State = RocketState::AimedRising;
     pool.Load(0, "star1");
-    pool.SetTrace(0, form.TraceOn);
+    pool.SetTrace(0, show.Trace());
     pool.SetDepth(0, -1); // behind the tower, as every rocket
     pool.SetEdges(0, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree);
     pool.MoveTo(0, static_cast<float>(x - HalfStar), startTop);
@@ -70,32 +71,32 @@ void LaunchAimedRocket(TForm1& form, TPool& pool, int32_t x, int32_t y) {
     pool.SetCountdown(0, ticks);
 }
 
-bool LaunchAt(TForm1& form, int32_t x, int32_t y) {
-    if (!InScene(form, x, y)) return false;
-    const std::vector<TPool*> idle = IdleRocketPools(form);
+bool LaunchAt(TShow& show, int32_t x, int32_t y) {
+    if (!InScene(show, x, y)) return false;
+    const std::vector<TPool*> idle = IdleRocketPools(show);
     if (idle.empty()) return false;
-    LaunchAimedRocket(form, *idle.front(), x, y);
+    LaunchAimedRocket(show, *idle.front(), x, y);
     return true;
 }
 
-int32_t FireEveryIdleRocketPool(TForm1& form) {
-    const std::vector<TPool*> idle = IdleRocketPools(form);
+int32_t FireEveryIdleRocketPool(TShow& show) {
+    const std::vector<TPool*> idle = IdleRocketPools(show);
     const auto n = static_cast<int32_t>(idle.size());
-    const int32_t width = form.PaintBox1.width();
+    const int32_t width = show.Scene.Width();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t x = width * (2 * i + 1) / (2 * n);
-        LaunchAimedRocket(form, *idle[static_cast<size_t>(i)], x,
+        LaunchAimedRocket(show, *idle[static_cast<size_t>(i)], x,
                           Sprites::RandomInt(FanTop, FanBottom));
     }
     return n;
 }
 
-void FireRocketsOnClicks(TForm1& form) {
-    form.PaintBox1.installEventFilter(&form.ClickLauncher);
-    auto earlier = std::move(form.Views.OnNewView);
-    form.Views.OnNewView = [&form, earlier](QWidget& view, bool ownWindow) {
+void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views) {
+    scene.installEventFilter(&launcher);
+    auto earlier = std::move(views.OnNewView);
+    views.OnNewView = [&launcher, earlier](QWidget& view, bool ownWindow) {
         if (earlier) earlier(view, ownWindow);
-        view.installEventFilter(&form.ClickLauncher);
+        view.installEventFilter(&launcher);
     };
 }
 
@@ -108,8 +109,8 @@ bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
     std::optional<QPoint> point =
         QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
     if (const auto* view = dynamic_cast<const TSceneView*>(watched))
-        point = ScenePointOf(*view, at, Form.PaintBox1.size());
-    if (point) LaunchAt(Form, point->x(), point->y());
+        point = ScenePointOf(*view, at, QSize(Show.Scene.Width(), Show.Scene.Height()));
+    if (point) LaunchAt(Show, point->x(), point->y());
     return QObject::eventFilter(watched, event);
 }
 

@@ -2,7 +2,6 @@
 
 #include "click_launch.h"
 #include "countdown_states.h"
-#include "form.h"
 
 namespace Uoskeva {
 
@@ -13,9 +12,17 @@ constexpr int32_t FastestLaunchMs = 80; // the launcher's shortest interval
 
 } // namespace
 
+TCountdownShow::TCountdownShow(TShow& show) : Show(show) {
+    Show.AddExtra(*this);
+}
+
+TCountdownShow::~TCountdownShow() {
+    Show.RemoveExtra(*this);
+}
+
 void TCountdownShow::Start(std::optional<QTime> time) {
-    if (!Form.Album) return;
-    if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Form.Album, Form.SceneCenterX);
+    if (!Show.Album) return;
+    if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Show.Album, Show.SceneCenterX);
     Glyphs->Clear();
     Time = time;
     const QDateTime now = Countdown.Now();
@@ -77,11 +84,11 @@ void TCountdownShow::Finale() {
     Glyphs->Burst();
     Glyphs->Pool().State = CountdownState::Bursting;
     Shown = {};
-    FireEveryIdleRocketPool(Form);
-    Form.Button3Click();
+    FireEveryIdleRocketPool(Show);
+    Show.StartGreeting();
     FinaleAt = Countdown.Now();
     // The launcher may be in a long pause; the rush starts now, not after it.
-    Form.Timer2.SetInterval(FastestLaunchMs);
+    Show.Clock.SetLaunchInterval(FastestLaunchMs);
 }
 
 // A clock set back before midnight ends the rush rather than stretching it.
@@ -89,17 +96,6 @@ bool TCountdownShow::InFinaleRush() const {
     if (!FinaleAt.isValid()) return false;
     const int64_t since = FinaleAt.msecsTo(Countdown.Now());
     return since >= 0 && since < RushMs;
-}
-
-void ApplyCountdownOption(TForm1& form, const TShowOptions& options) {
-    if (options.Countdown) form.CountdownShow.Start(options.CountdownTime);
-}
-
-void AddCountdownControls(TForm1& form) {
-    TCountdownShow& countdown = form.CountdownShow;
-    form.Actions.AddToggle(
-        TMenuSection::Extras, "Countdown to midnight", Qt::Key_C,
-        [&countdown] { return countdown.IsOn(); }, [&countdown] { countdown.Toggle(); });
 }
 
 } // namespace Uoskeva

@@ -6,7 +6,7 @@
 
 #include "countdown.h"
 #include "countdown_glyphs.h"
-#include "steer/options.h"
+#include "show.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -16,11 +16,11 @@
 
 namespace Uoskeva {
 
-class TForm1;
-
-class TCountdownShow {
+class TCountdownShow : public TShowExtra {
   public:
-    explicit TCountdownShow(TForm1& form) : Form(form) {}
+    // Steps with the show from now on.
+    explicit TCountdownShow(TShow& show);
+    ~TCountdownShow() override;
     TCountdownShow(const TCountdownShow&) = delete;
     TCountdownShow& operator=(const TCountdownShow&) = delete;
 
@@ -36,9 +36,10 @@ class TCountdownShow {
     bool IsOn() const;
 
     // One show step: reads the clock, shows what is left, and at zero runs the finale.
-    void Step();
+    void Step() override;
     // The minute after zero, in which the launcher fires as fast as it ever does.
     bool InFinaleRush() const;
+    bool RushesLauncher() const override { return InFinaleRush(); }
 
     const TCountdownFace& ShownFace() const { return Shown; }
     const QDateTime& Target() const { return Countdown.TargetTime(); }
@@ -47,7 +48,7 @@ class TCountdownShow {
     void Count();
     void Finale();
 
-    TForm1& Form;
+    TShow& Show;
     TCountdown Countdown;
     std::optional<QTime> Time;
     // Made on the first start, so a show without a countdown has neither its toons nor its
@@ -56,10 +57,5 @@ class TCountdownShow {
     TCountdownFace Shown;
     QDateTime FinaleAt;
 };
-
-// --countdown [HH:MM[:SS]] of the command line.
-void ApplyCountdownOption(TForm1& form, const TShowOptions& options);
-// Key C and the context menu's checked entry.
-void AddCountdownControls(TForm1& form);
 
 } // namespace Uoskeva

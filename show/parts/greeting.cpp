@@ -2,8 +2,8 @@
 // glide onto their places in a line near the top, stand for a while, then fly apart and fall
 // out of the scene. The pool's State is the phase of the run.
 
-#include "form.h"
 #include "greeting_states.h"
+#include "show.h"
 
 #include "tables.h"
 
@@ -116,7 +116,7 @@ void DropLetters(TPool& letters, const TScene& scene) {
 
 } // namespace
 
-void TForm1::GreetingStep() {
+void TShow::GreetingStep() {
     if (!LetterPool || LetterPool->State == Idle || !Album) return;
     const TScene scene{SceneCenterX, Album->GetHeight()};
     switch (LetterPool->State) {
@@ -140,11 +140,11 @@ void TForm1::GreetingStep() {
 }
 
 // A new request restarts the run from its beginning, whatever phase it is in.
-void TForm1::Button3Click() {
+void TShow::StartGreeting() {
     if (LetterPool) LetterPool->State = StartRequested;
 }
 
-void TForm1::SetUpLetters() {
+void TShow::SetUpLetters() {
     LetterPool = Album->NewPool(LetterCount);
     LetterPool->State = Idle;
     const int32_t height = Album->GetHeight();

@@ -1,7 +1,7 @@
-#include "form.h"
+#include "launcher.h"
 #include "greeting_states.h"
 #include "rocket_states.h"
-#include "start_angle.h"
+#include "show.h"
 #include "tower_states.h"
 
 #include "tables.h"
@@ -34,9 +34,9 @@ int32_t RandomStartAngle() {
 }
 
 // A cursor outside 1..8 names no pool rather than reading past the table.
-TPool* RocketPoolAt(const TForm1& form, int32_t k) {
+TPool* RocketPoolAt(const TShow& show, int32_t k) {
     if (k < 1 || k > RocketPoolCount) return nullptr;
-    return form.RocketPools[static_cast<size_t>(k)];
+    return show.RocketPools[static_cast<size_t>(k)];
 }
 
 bool IsIdle(const TPool* pool) {
@@ -48,31 +48,31 @@ int32_t StateOf(const TPool* pool, int32_t resting) {
     return pool != nullptr ? pool->State : resting;
 }
 
-int32_t TowerStateOf(const TForm1& form) {
-    return StateOf(form.TowerPool, TowerState::Standing);
+int32_t TowerStateOf(const TShow& show) {
+    return StateOf(show.TowerPool, TowerState::Standing);
 }
 
-int32_t GreetingStateOf(const TForm1& form) {
-    return StateOf(form.LetterPool, GreetingState::Idle);
+int32_t GreetingStateOf(const TShow& show) {
+    return StateOf(show.LetterPool, GreetingState::Idle);
 }
 
-float SceneHeight(const TForm1& form) {
-    return static_cast<float>(form.PaintBox1.height());
+float SceneHeight(const TShow& show) {
+    return static_cast<float>(show.Scene.Height());
 }
 
-int32_t LaunchAttempts(const TForm1& form, int32_t a) {
+int32_t LaunchAttempts(const TShow& show, int32_t a) {
     // While the tower flies, one piece at a time is enough on the scene.
-    if (TowerStateOf(form) != TowerState::Standing) return 1;
-    return a < form.UpDown2.value() - 2 ? a : 1;
+    if (TowerStateOf(show) != TowerState::Standing) return 1;
+    return a < show.Rockets() - 2 ? a : 1;
 }
 
-void LaunchRocket(const TForm1& form, TPool& pool) {
+void LaunchRocket(const TShow& show, TPool& pool) {
     pool.State = Rising;
     pool.Load(0, "star1");
-    pool.SetTrace(0, form.TraceOn);
+    pool.SetTrace(0, show.Trace());
     pool.SetDepth(0, -1); // behind the tower
-    const int32_t x = form.SceneCenterX + RandomInt(-40, 40);
-    pool.MoveTo(0, static_cast<float>(x), SceneHeight(form) - 20);
+    const int32_t x = show.SceneCenterX + RandomInt(-40, 40);
+    pool.MoveTo(0, static_cast<float>(x), SceneHeight(show) - 20);
     const float vx = RandomFloat(-1, 1);
     const float vy = RandomFloat(-4, -2.5f);
     pool.SetSpeed(0, vx, vy);
@@ -88,9 +88,9 @@ void CopyRocket(TPool& target, const TPool& rocket) {
 
 // Twins and triplets take the pools after the rocket's, never wrapping round to pool 1, and
 // only when every pool they need is free.
-void LaunchTwins(const TForm1& form, const TPool& rocket, int32_t a) {
-    TPool* next = RocketPoolAt(form, form.LaunchCursor + 1);
-    TPool* afterNext = RocketPoolAt(form, form.LaunchCursor + 2);
+void LaunchTwins(const TShow& show, const TPool& rocket, int32_t a) {
+    TPool* next = RocketPoolAt(show, show.LaunchCursor + 1);
+    TPool* afterNext = RocketPoolAt(show, show.LaunchCursor + 2);
     if (a == 2 && IsIdle(next)) {
         CopyRocket(*next, rocket);
     } else if (a == 3 && IsIdle(next) && IsIdle(afterNext)) {
@@ -112,37 +112,37 @@ void SetFountainSpeed(TPool& pool) {
     }
 }
 
-void LaunchFountain(const TForm1& form, TPool& pool) {
+void LaunchFountain(const TShow& show, TPool& pool) {
     pool.State = RandomInt(FallingSpray, SpinningWheel);
     pool.Load(0, "star1");
     pool.SetDepth(0, -1);
     SetFountainSpeed(pool);
     // A fountain starts on the side it drifts to, so it stays clear of the other half.
     const int32_t d = RandomInt(0, 50);
-    const int32_t x = pool.GetSpeedX(0) < 0 ? form.SceneCenterX - d : form.SceneCenterX + d;
-    pool.MoveTo(0, static_cast<float>(x), SceneHeight(form) - 40);
+    const int32_t x = pool.GetSpeedX(0) < 0 ? show.SceneCenterX - d : show.SceneCenterX + d;
+    pool.MoveTo(0, static_cast<float>(x), SceneHeight(show) - 40);
     pool.SetAngle(0, RandomStartAngle());
 }
 
-void LaunchAttempt(TForm1& form, int32_t a) {
-    if (TPool* pool = RocketPoolAt(form, form.LaunchCursor); IsIdle(pool)) {
+void LaunchAttempt(TShow& show, int32_t a) {
+    if (TPool* pool = RocketPoolAt(show, show.LaunchCursor); IsIdle(pool)) {
         // Fountains have no trace of their own, so with traces on only rockets go up.
-        if (form.TraceOn || RandomInt(1, 11) <= 6) {
-            LaunchRocket(form, *pool);
-            LaunchTwins(form, *pool, a);
+        if (show.Trace() || RandomInt(1, 11) <= 6) {
+            LaunchRocket(show, *pool);
+            LaunchTwins(show, *pool, a);
         } else {
-            LaunchFountain(form, *pool);
+            LaunchFountain(show, *pool);
         }
     }
-    form.LaunchCursor = form.LaunchCursor + 1;
-    if (form.LaunchCursor > RocketPoolCount) form.LaunchCursor = 1;
+    show.LaunchCursor = show.LaunchCursor + 1;
+    if (show.LaunchCursor > RocketPoolCount) show.LaunchCursor = 1;
 }
 
 // In units of 80 ms.
-int32_t NextInterval(const TForm1& form, int32_t a) {
-    if (TowerStateOf(form) > TowerState::Standing || GreetingStateOf(form) > GreetingState::Idle)
+int32_t NextInterval(const TShow& show, int32_t a) {
+    if (TowerStateOf(show) > TowerState::Standing || GreetingStateOf(show) > GreetingState::Idle)
         return 50;
-    if (form.TraceOn) return 10;
+    if (show.Trace()) return 10;
     if (a > 16) return RandomInt(40, 60); // a pause now and then
     return a;
 }
@@ -154,18 +154,18 @@ void SeedStartAngles(uint32_t seed) {
 }
 
 // The launcher: starts rockets and fountains in idle rocket pools, picks its next interval.
-void TForm1::Timer2Timer() {
+void TShow::LaunchEvent() {
     const int32_t a = RandomInt(1, 20);
     const int32_t attempts = LaunchAttempts(*this, a);
     for (int32_t i = 0; i < attempts; ++i)
         LaunchAttempt(*this, a);
     const int32_t units = NextInterval(*this, a);
     // For a minute after midnight the launcher fires as fast as it ever does.
-    Timer2.SetInterval((CountdownShow.InFinaleRush() ? 1 : units) * TimeUnitMs);
+    Clock.SetLaunchInterval((LauncherRushed() ? 1 : units) * TimeUnitMs);
 }
 
 // The eight rocket pools, sized by draws from the random stream.
-void TForm1::CreateRocketPools() {
+void TShow::CreateRocketPools() {
     for (int32_t k = 1; k <= RocketPoolCount; ++k)
         RocketPools[static_cast<size_t>(k)] = Album->NewPool(RandomInt(50, 100));
     LaunchCursor = 1;

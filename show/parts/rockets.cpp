@@ -1,5 +1,5 @@
-#include "form.h"
 #include "rocket_states.h"
+#include "show.h"
 
 #include "numbers.h"
 #include "tables.h"
@@ -23,9 +23,9 @@ std::string StarToon(int32_t digit) {
     return "star" + std::to_string(digit);
 }
 
-bool AnyBigStars(const TForm1& form) {
+bool AnyBigStars(const TShow& show) {
     for (int32_t k = 1; k <= RocketPoolCount; ++k)
-        if (form.BigStarMarks[static_cast<size_t>(k)] != 0) return true;
+        if (show.BigStarMarks[static_cast<size_t>(k)] != 0) return true;
     return false;
 }
 
@@ -44,55 +44,55 @@ struct TCloudToons {
 };
 
 // The large stars ("star7", "star8") are for one cloud at a time on the scene.
-TCloudToons ChooseCloudToons(TForm1& form, int32_t k) {
+TCloudToons ChooseCloudToons(TShow& show, int32_t k) {
     TCloudToons toons;
-    toons.Odd = AnyBigStars(form) ? RandomInt(1, 6) : RandomInt(1, 8);
+    toons.Odd = AnyBigStars(show) ? RandomInt(1, 6) : RandomInt(1, 8);
     toons.Even = RandomInt(1, 6) <= 2 ? toons.Odd : RandomInt(1, 2);
-    if (toons.Odd > 6) form.BigStarMarks[static_cast<size_t>(k)] = 1;
+    if (toons.Odd > 6) show.BigStarMarks[static_cast<size_t>(k)] = 1;
     return toons;
 }
 
-void BurstRocket(TForm1& form, int32_t k, int32_t x, int32_t y, float vx, float vy) {
-    TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
-    const TCloudToons toons = ChooseCloudToons(form, k);
+void BurstRocket(TShow& show, int32_t k, int32_t x, int32_t y, float vx, float vy) {
+    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
+    const TCloudToons toons = ChooseCloudToons(show, k);
     for (int32_t j = 0; j <= pool.Count; ++j) {
         pool.Load(j, StarToon(j % 2 != 0 ? toons.Odd : toons.Even));
-        pool.SetTrace(j, form.TraceOn);
+        pool.SetTrace(j, show.Trace());
         pool.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
                       Sprites::EdgeFree);
         pool.SetDepth(j, -1);
         pool.SetShown(j, false); // shown once the sparks have moved apart
         pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
         pool.SetSpeed(j, vx, Sprites::ToFloat(vy * 0.5));
-        pool.SetAccel(j, 0, form.TraceOn ? 0.003f : 0.007f);
+        pool.SetAccel(j, 0, show.Trace() ? 0.003f : 0.007f);
     }
     const float spread = SpreadBase(pool.Count);
     const float top = SpreadTop(spread);
-    pool.Scatter(0, pool.Count, 0, 359, spread, top, form.TraceOn ? 0.972f : 0.98f);
+    pool.Scatter(0, pool.Count, 0, 359, spread, top, show.Trace() ? 0.972f : 0.98f);
     pool.SetCountdown(0, CloudDelay);
     pool.State = CloudWaiting;
 }
 
-void RiseRocket(TForm1& form, int32_t k) {
-    const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+void RiseRocket(TShow& show, int32_t k) {
+    const TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
     const int32_t x = pool.GetX(0);
     const int32_t y = pool.GetY(0);
     const float vx = pool.GetSpeedX(0);
     const float vy = pool.GetSpeedY(0);
     if (y >= BurstLine && vy <= -0.5f) return;
-    BurstRocket(form, k, x, y, vx, vy);
+    BurstRocket(show, k, x, y, vx, vy);
 }
 
 // An aimed rocket stops where it was sent: its cloud gets no speed of the rocket's.
-void ArriveRocket(TForm1& form, int32_t k) {
-    const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+void ArriveRocket(TShow& show, int32_t k) {
+    const TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
     if (pool.GetCountdown(0) > 0) return;
-    BurstRocket(form, k, pool.GetX(0), pool.GetY(0), 0.0f, 0.0f);
+    BurstRocket(show, k, pool.GetX(0), pool.GetY(0), 0.0f, 0.0f);
 }
 
 // The fountain's cloud takes the lower half of the slots, which holds the spray as well;
 // it has no base speed, shows at once and does not change with traces.
-void BurstFountain(const TForm1& form, TPool& pool) {
+void BurstFountain(const TShow& show, TPool& pool) {
     const int32_t x = pool.GetX(0);
     const int32_t y = pool.GetY(0);
     const int32_t half = pool.Count / 2;
@@ -100,7 +100,7 @@ void BurstFountain(const TForm1& form, TPool& pool) {
         pool.Kill(j);
     for (int32_t j = 0; j <= half; ++j) {
         pool.Load(j, j % 2 == 0 ? "star1" : "star2");
-        pool.SetTrace(j, form.TraceOn);
+        pool.SetTrace(j, show.Trace());
         pool.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
                       Sprites::EdgeFree);
         pool.SetDepth(j, -1);
@@ -149,10 +149,10 @@ void Spray(TPool& pool) {
         ThrowSpark(pool, e, angle);
 }
 
-void RunFountain(const TForm1& form, TPool& pool) {
+void RunFountain(const TShow& show, TPool& pool) {
     const int32_t burstHeight = RandomInt(60, 100);
     if (pool.GetY(0) < burstHeight || pool.GetSpeedY(0) > 0)
-        BurstFountain(form, pool);
+        BurstFountain(show, pool);
     else
         Spray(pool);
 }
@@ -168,33 +168,33 @@ void LightCloud(TPool& pool) {
     pool.State = SparksFading;
 }
 
-void FadeSparks(TForm1& form, int32_t k) {
-    TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+void FadeSparks(TShow& show, int32_t k) {
+    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
     for (int32_t j = 0; j <= pool.Count; ++j)
         if (pool.GetCountdown(j) <= 0) pool.Kill(j);
     if (pool.CountSprites() != 0) return;
     pool.State = Idle;
-    form.BigStarMarks[static_cast<size_t>(k)] = 0;
+    show.BigStarMarks[static_cast<size_t>(k)] = 0;
 }
 
-void AdvanceRocketPool(TForm1& form, int32_t k) {
-    TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+void AdvanceRocketPool(TShow& show, int32_t k) {
+    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
     switch (pool.State) {
     case Rising:
-        RiseRocket(form, k);
+        RiseRocket(show, k);
         break;
     case CloudWaiting:
         LightCloud(pool);
         break;
     case SparksFading:
-        FadeSparks(form, k);
+        FadeSparks(show, k);
         break;
     case FallingSpray:
     case SpinningWheel:
-        RunFountain(form, pool);
+        RunFountain(show, pool);
         break;
     case AimedRising:
-        ArriveRocket(form, k);
+        ArriveRocket(show, k);
         break;
     default:
         break;
@@ -204,7 +204,7 @@ void AdvanceRocketPool(TForm1& form, int32_t k) {
 } // namespace
 
 // One tick of the rocket pools: flight, bursts, sparks fading out.
-void TForm1::RocketStep() {
+void TShow::RocketStep() {
     for (int32_t k = 1; k <= RocketPoolCount && RocketPools[static_cast<size_t>(k)] != nullptr;
          ++k) {
         RocketPools[static_cast<size_t>(k)]->Animate();
@@ -214,9 +214,8 @@ void TForm1::RocketStep() {
 }
 
 // "Effacer traces": empties the rocket pools and wipes their traces.
-void TForm1::Button2Click() {
-    CheckBox1.setChecked(false); // runs the check box's own handling, as a click would
-    Timer2.SetEnabled(false);
+void TShow::ClearTraces() {
+    SetTrace(false);
     for (int32_t k = 1; k <= RocketPoolCount; ++k) {
         TPool* pool = RocketPools[static_cast<size_t>(k)];
         if (pool == nullptr) continue;
@@ -225,8 +224,8 @@ void TForm1::Button2Click() {
         pool->State = Idle;
     }
     // Killing a traced spark leaves its pixels; only a full repaint takes them away.
-    PaintBox1.Invalidate();
-    Timer2.SetEnabled(true);
+    Scene.Invalidate();
+    Clock.RestartLaunchWait();
 }
 
 } // namespace Uoskeva

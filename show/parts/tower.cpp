@@ -3,7 +3,7 @@
 // flames, falls back, brakes and lands where it stood, and becomes the decor again. The stars
 // twinkle in narrow bands along the tower's outline. Each pool's State is its phase.
 
-#include "form.h"
+#include "show.h"
 #include "tower_states.h"
 
 #include "tables.h"
@@ -82,14 +82,14 @@ void Twinkle(TPool& stars, int32_t j, int32_t sceneCenterX, int32_t towerY) {
 
 // The decor leaves the background and the sprite takes its place; the repaint wipes the
 // decor from the screen.
-void TakeOff(TForm1& form) {
-    TPool& tower = *form.TowerPool;
-    form.Album->RemoveDecor(DecorName);
-    form.Album->SetBackground(*form.Backdrop);
-    form.PaintBox1.Invalidate();
-    tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, form.PaintBox1.width(),
-                                         form.PaintBox1.height() + FlightMargin));
-    tower.MoveTo(Tower, static_cast<float>(form.TowerX), static_cast<float>(form.TowerY));
+void TakeOff(TShow& show) {
+    TPool& tower = *show.TowerPool;
+    show.Album->RemoveDecor(DecorName);
+    show.Album->SetBackground(*show.Backdrop);
+    show.Scene.Invalidate();
+    tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, show.Scene.Width(),
+                                         show.Scene.Height() + FlightMargin));
+    tower.MoveTo(Tower, static_cast<float>(show.TowerX), static_cast<float>(show.TowerY));
     AllEdgesFree(tower, Tower);
     tower.SetSpeed(Tower, 0.0f, 0.0f);
     tower.SetAccel(Tower, 0.0f, ClimbAccel);
@@ -99,20 +99,19 @@ void TakeOff(TForm1& form) {
 // The decor goes back exactly where it stood, wherever the sprite stopped; the repaint wipes
 // the sprite and its flames, which are no longer animated. Timer1 rests while the background
 // changes under the pools.
-void Land(TForm1& form) {
-    form.Timer1.SetEnabled(false);
-    const TImage& picture = form.Pictures.Image11;
-    form.Album->AddDecor(DecorName, picture.Picture, form.TowerX, form.TowerY, picture.Width(),
+void Land(TShow& show) {
+    const TImage& picture = show.Pictures.Image11;
+    show.Album->AddDecor(DecorName, picture.Picture, show.TowerX, show.TowerY, picture.Width(),
                          picture.Height());
-    form.PaintBox1.Invalidate();
-    form.TowerPool->State = Standing;
-    if (form.StarPool) ShowStars(*form.StarPool, true);
-    form.Timer1.SetEnabled(true);
+    show.Scene.Invalidate();
+    show.TowerPool->State = Standing;
+    if (show.StarPool) ShowStars(*show.StarPool, true);
+    show.Clock.RestartFrames();
 }
 
 } // namespace
 
-void TForm1::TowerStep() {
+void TShow::TowerStep() {
     Sound.TowerFlying(TowerPool != nullptr && TowerPool->State != Standing);
     if (!TowerPool || TowerPool->State == Standing) return;
     TowerPool->Animate();
@@ -134,7 +133,7 @@ void TForm1::TowerStep() {
     }
 }
 
-void TForm1::StarStep() {
+void TShow::StarStep() {
     if (!StarPool || StarPool->State == StarState::Hidden) return;
     for (int32_t j = 1; j <= StarPool->Count; ++j)
         Twinkle(*StarPool, j, SceneCenterX, TowerY);
@@ -142,20 +141,22 @@ void TForm1::StarStep() {
 }
 
 // Timer1 rests while the background changes under the pools.
-void TForm1::StartSurprise() {
+void TShow::StartSurprise() {
     if (!StarPool || !TowerPool) return;
-    Timer1.SetEnabled(false);
     ShowStars(*StarPool, false);
     if (TowerPool->State == Standing) TakeOff(*this);
-    Timer1.SetEnabled(true);
+    Clock.RestartFrames();
 }
 
-void TForm1::CheckBox2Click() {
-    if (StarPool)
-        StarPool->State = CheckBox2.isChecked() ? StarState::Twinkling : StarState::Hidden;
+// Stopped stars stay where they are; the next whole repaint leaves them out.
+void TShow::SetFlashes(bool on) {
+    if (StarPool) StarPool->State = on ? StarState::Twinkling : StarState::Hidden;
+    if (on == FlashesOn) return;
+    FlashesOn = on;
+    ValuesChanged();
 }
 
-void TForm1::SetUpTower() {
+void TShow::SetUpTower() {
     TowerPool = Album->NewPool(FlameCount);
     TowerPool->Load(Tower, "Eiffel");
     TowerPool->MoveTo(Tower, static_cast<float>(TowerX), static_cast<float>(TowerY));
@@ -171,7 +172,7 @@ void TForm1::SetUpTower() {
     TowerPool->State = Standing;
 }
 
-void TForm1::SetUpStars() {
+void TShow::SetUpStars() {
     StarPool = Album->NewPool(StarCount);
     StarPool->State = StarState::Twinkling;
     for (int32_t j = 1; j <= StarCount; ++j)

@@ -50,7 +50,7 @@ void TViewModes::SetZoom(int32_t factor) {
         Retire(std::move(Zoomed));
     } else {
         if (!Zoomed) {
-            Zoomed = std::make_unique<TSceneView>(Scene, TScaleMode::Whole, &SceneArea);
+            Zoomed = std::make_unique<TSceneView>(Scene.Source(), TScaleMode::Whole, &SceneArea);
             Zoomed->setFocusPolicy(Qt::ClickFocus);
             if (OnNewView) OnNewView(*Zoomed, false);
         }
@@ -110,7 +110,7 @@ void TViewModes::SetFullScreen(bool on) {
     if (on) {
         WindowGeometry = Window.geometry();
         QScreen* screen = Window.screen();
-        Full = std::make_unique<TSceneView>(Scene, Mode);
+        Full = std::make_unique<TSceneView>(Scene.Source(), Mode);
         Full->setWindowTitle(Window.windowTitle());
         Full->setWindowIcon(Window.windowIcon());
         Full->setFocusPolicy(Qt::StrongFocus);

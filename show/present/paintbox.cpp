@@ -34,10 +34,14 @@ constexpr int32_t ScaledTileSize = 16;
 
 } // namespace
 
-TPaintBox::TPaintBox(int32_t width, int32_t height, QWidget* parent)
-    : QWidget(parent), Front(width, height) {
-    Front.Canvas().Damage = &Damage;
-    setFixedSize(width, height);
+TPaintBox::TPaintBox(TShowScene& scene, QWidget* parent) : QWidget(parent), Scene(scene) {
+    setFixedSize(Scene.Width(), Scene.Height());
+    Scene.OnInvalidate = [this] {
+        if (CurrentView)
+            CurrentView->update();
+        else
+            update();
+    };
     // Every pixel comes from the front buffer: nothing for Qt to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -47,17 +51,13 @@ TPaintBox::TPaintBox(int32_t width, int32_t height, QWidget* parent)
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TPaintBox::Flush);
 }
 
-void TPaintBox::Invalidate() {
-    RepaintAll = true;
-    if (CurrentView)
-        CurrentView->update();
-    else
-        update();
+TPaintBox::~TPaintBox() {
+    Scene.OnInvalidate = nullptr;
 }
 
 void TPaintBox::Flush() {
-    if (Damage.Empty()) return;
-    Present(Damage.Take());
+    if (!Scene.HasDamage()) return;
+    Present(Scene.TakeDamage());
     // A view's size (and so its scale) settles after it is shown.
     FitTilesToView();
 }
@@ -74,8 +74,8 @@ void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
 
 void TPaintBox::FitTilesToView() {
     const bool scaled =
-        CurrentView && CurrentView->Scaler().Placement().width() >= 2 * Front.Width();
-    Damage.SetTileSize(scaled ? ScaledTileSize : Sprites::TDamage::DefaultTileSize);
+        CurrentView && CurrentView->Scaler().Placement().width() >= 2 * Scene.Width();
+    Scene.SetDamageTileSize(scaled ? ScaledTileSize : Sprites::TDamage::DefaultTileSize);
 }
 
 void TPaintBox::ShowOn(TSceneView* view) {
@@ -84,30 +84,17 @@ void TPaintBox::ShowOn(TSceneView* view) {
     if (CurrentView) CurrentView->PresentAll();
 }
 
-void TPaintBox::Forget(const TSceneView& view) {
-    if (CurrentView == &view) CurrentView = nullptr;
-}
-
-void TPaintBox::RepaintIfPending() {
-    if (!RepaintAll) return;
-    RepaintAll = false;
-    if (OnPaint) OnPaint();
-    Damage.Take();
-    if (CurrentView) CurrentView->PresentAll();
-}
-
 void TPaintBox::paintEvent(QPaintEvent* event) {
-    if (RepaintAll) {
-        RepaintAll = false;
-        if (OnPaint) OnPaint();
-        // What this event draws needs no further update; anything else OnPaint changed does.
-        const QRegion rest = ToRegion(ToRects(Damage.Take())) - event->region();
+    if (Scene.RepaintIfPending()) {
+        // What this event draws needs no further update; anything else the repaint changed
+        // does.
+        const QRegion rest = ToRegion(ToRects(Scene.TakeDamage())) - event->region();
         if (!rest.isEmpty()) update(rest);
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
-        DrawInStrips(painter, Front.Image(), r, r.topLeft());
+        DrawInStrips(painter, Scene.FrontBuffer().Image(), r, r.topLeft());
 }
 
 } // namespace Uoskeva

@@ -1,6 +1,5 @@
 #include "present_view.h"
 
-#include "paintbox.h"
 #include "present_frame.h"
 
 #include <QBackingStore>
@@ -9,16 +8,12 @@
 
 namespace Uoskeva {
 
-TSceneView::TSceneView(TPaintBox& scene, TScaleMode mode, QWidget* parent)
+TSceneView::TSceneView(TShowScene& scene, TScaleMode mode, QWidget* parent)
     : QWidget(parent), Scene(scene), Mode(mode) {
     // Every pixel comes from the scaler, black borders included.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     Rebuild();
-}
-
-TSceneView::~TSceneView() {
-    Scene.Forget(*this);
 }
 
 void TSceneView::SetScaleMode(TScaleMode mode) {
@@ -93,7 +88,10 @@ void TSceneView::ScaleInto(QImage& target, const QRegion& painted) {
 
 void TSceneView::paintEvent(QPaintEvent* event) {
     // A full repaint the scene owes (Invalidate) runs here while the paint box is not shown.
-    Scene.RepaintIfPending();
+    if (Scene.RepaintIfPending()) {
+        Scene.TakeDamage();
+        PresentAll();
+    }
     if (QImage* direct = DirectTarget()) {
         ScaleInto(*direct, event->region());
         return;

@@ -6,6 +6,7 @@
 
 #include "scale_mode.h"
 #include "scaler.h"
+#include "scene.h"
 
 #include <QImage>
 #include <QRegion>
@@ -15,12 +16,9 @@
 
 namespace Uoskeva {
 
-class TPaintBox;
-
 class TSceneView : public QWidget {
   public:
-    TSceneView(TPaintBox& scene, TScaleMode mode, QWidget* parent = nullptr);
-    ~TSceneView() override;
+    TSceneView(TShowScene& scene, TScaleMode mode, QWidget* parent = nullptr);
     TSceneView(const TSceneView&) = delete;
     TSceneView& operator=(const TSceneView&) = delete;
 
@@ -43,7 +41,7 @@ class TSceneView : public QWidget {
     QImage& Target();
     void ScaleInto(QImage& target, const QRegion& painted);
 
-    TPaintBox& Scene;
+    TShowScene& Scene;
     TScaleMode Mode;
     TScaler Scaling;
     std::vector<QRect> Pending; // scene rectangles changed since the last paint

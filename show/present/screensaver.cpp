@@ -1,6 +1,6 @@
 #include "screensaver.h"
 
-#include "form.h"
+#include "paintbox.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -88,18 +88,19 @@ TQuitOnSignals::~TQuitOnSignals() {
     SignalPipe = {-1, -1};
 }
 
-TScreenSaver::TScreenSaver(TForm1& form, uint64_t windowId, TScaleMode mode) : HostId(windowId) {
+TScreenSaver::TScreenSaver(TPaintBox& scene, uint64_t windowId, TScaleMode mode)
+    : HostId(windowId) {
     const std::optional<QSize> size = WindowSize(windowId);
     if (!size) return;
     Host.reset(QWindow::fromWinId(WId(windowId)));
-    View = std::make_unique<TSceneView>(form.PaintBox1, mode);
+    View = std::make_unique<TSceneView>(scene.Source(), mode);
     View->setFocusPolicy(Qt::NoFocus);
     View->setAttribute(Qt::WA_ShowWithoutActivating);
     View->winId();
     View->windowHandle()->setParent(Host.get());
     View->setGeometry(QRect(QPoint(0, 0), *size));
     View->show();
-    form.PaintBox1.ShowOn(View.get());
+    scene.ShowOn(View.get());
     QObject::connect(&Watch, &QTimer::timeout, [this] { FollowHost(); });
     Watch.start(WatchPeriodMs);
 }

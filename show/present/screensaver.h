@@ -17,7 +17,7 @@
 
 namespace Uoskeva {
 
-class TForm1;
+class TPaintBox;
 
 // The X server's root window of the default screen; none without an X11 connection.
 std::optional<uint64_t> RootWindowId();
@@ -38,7 +38,7 @@ class TQuitOnSignals {
 class TScreenSaver {
   public:
     // False in Started() when the window does not exist.
-    TScreenSaver(TForm1& form, uint64_t windowId, TScaleMode mode);
+    TScreenSaver(TPaintBox& scene, uint64_t windowId, TScaleMode mode);
     ~TScreenSaver();
     TScreenSaver(const TScreenSaver&) = delete;
     TScreenSaver& operator=(const TScreenSaver&) = delete;

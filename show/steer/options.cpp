@@ -31,6 +31,23 @@ bool ReadNumber(int32_t& field, const QString& text, int32_t minimum, int32_t ma
     return value.has_value();
 }
 
+bool ReadNumber(int32_t& field, const QString& text, const TValueRange& range) {
+    return ReadNumber(field, text, range.Min, range.Max);
+}
+
+// What --help says of a value of the bar, and what the error line says it takes.
+QString DescribeRange(const TValueRange& range, const QString& atMin = {}) {
+    return QString("%1%2 to %3. Default %4.")
+        .arg(range.Min)
+        .arg(atMin)
+        .arg(range.Max)
+        .arg(range.Default);
+}
+
+QString TakesRange(const TValueRange& range) {
+    return QString("a whole number from %1 to %2").arg(range.Min).arg(range.Max);
+}
+
 bool ReadScale(TScaleMode& field, const QString& text) {
     if (text == "whole")
         field = TScaleMode::Whole;
@@ -59,12 +76,14 @@ std::function<bool(const QString&, TShowOptions&)> Flag(bool TShowOptions::*fiel
 const std::vector<TOptionRule>& Rules() {
     using O = TShowOptions;
     static const std::vector<TOptionRule> rules{
-        {"speed", "N", "Show steps per frame, as the Speed field: 0 (still) to 16. Default 6.",
-         "a whole number from 0 to 16",
-         [](const QString& v, O& o) { return ReadNumber(o.Speed, v, 0, 16); }},
-        {"rockets", "N", "Rockets that may start together, as the Fusées field: 3 to 8. Default 6.",
-         "a whole number from 3 to 8",
-         [](const QString& v, O& o) { return ReadNumber(o.Rockets, v, 3, 8); }},
+        {"speed", "N",
+         "Show steps per frame, as the Speed field: " + DescribeRange(SpeedRange, " (still)"),
+         TakesRange(SpeedRange),
+         [](const QString& v, O& o) { return ReadNumber(o.Speed, v, SpeedRange); }},
+        {"rockets", "N",
+         "Rockets that may start together, as the Fusées field: " + DescribeRange(RocketsRange),
+         TakesRange(RocketsRange),
+         [](const QString& v, O& o) { return ReadNumber(o.Rockets, v, RocketsRange); }},
         {"trace", "", "Ticks Trace: rockets and their bursts leave their paths drawn.", "",
          Flag(&O::Trace, true)},
         {"no-flashes", "", "Unticks Flashes: the stars on the tower do not twinkle.", "",

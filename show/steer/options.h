@@ -3,6 +3,7 @@
 // option, so a program started plainly behaves exactly as one without a command line.
 
 #include "present/scale_mode.h"
+#include "show_values.h"
 
 #include <QStringList>
 #include <QTime>
@@ -16,10 +17,10 @@ namespace Uoskeva {
 
 struct TShowOptions {
     // The bar's controls.
-    int32_t Speed = 6;   // --speed N, 0..16
-    int32_t Rockets = 6; // --rockets N, 3..8
-    bool Trace = false;  // --trace
-    bool Flashes = true; // --no-flashes
+    int32_t Speed = SpeedRange.Default;     // --speed N
+    int32_t Rockets = RocketsRange.Default; // --rockets N
+    bool Trace = TraceDefault;              // --trace
+    bool Flashes = FlashesDefault;          // --no-flashes
 
     // How the scene reaches the screen.
     bool FullScreen = false;              // --fullscreen

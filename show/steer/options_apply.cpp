@@ -1,21 +1,21 @@
 #include "options_apply.h"
 
-#include "form.h"
-#include "parts/start_angle.h"
+#include "parts/launcher.h"
 
 #include "tables.h"
 
 namespace Uoskeva {
 
-void ApplyOptions(TForm1& form, const TShowOptions& options) {
-    form.UpDown1.setValue(options.Speed);
-    form.UpDown2.setValue(options.Rockets);
-    form.CheckBox1.setChecked(options.Trace);
-    form.CheckBox2.setChecked(options.Flashes);
-    form.Views.SetScaleMode(options.Scale);
-    form.Sound.SetVolume(options.Volume);
-    form.Sound.SetOn(options.Sound);
-    ApplyCountdownOption(form, options);
+void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
+    TShow& show = steered.Show;
+    show.SetSpeed(options.Speed);
+    show.SetRockets(options.Rockets);
+    show.SetTrace(options.Trace);
+    show.SetFlashes(options.Flashes);
+    steered.Views.SetScaleMode(options.Scale);
+    show.Sound.SetVolume(options.Volume);
+    show.Sound.SetOn(options.Sound);
+    if (options.Countdown) steered.Countdown.Start(options.CountdownTime);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
 }
