@@ -28,49 +28,34 @@ uint8_t ChannelStep(uint8_t from, uint8_t to, int64_t k, int64_t n) {
     return uint8_t(from + (k * (int64_t(to) - int64_t(from))) / n);
 }
 
-void VerticalLine(TCanvas& canvas, int64_t x, const TRect& rect) {
-    canvas.MoveTo(Clamp32(x), rect.Top);
-    canvas.LineTo(Clamp32(x), rect.Bottom);
-}
-
-void HorizontalLine(TCanvas& canvas, int64_t y, const TRect& rect) {
-    canvas.MoveTo(rect.Left, Clamp32(y));
-    canvas.LineTo(rect.Right, Clamp32(y));
-}
-
-// Style 1: one column more than the rectangle holds, the last one in ToColor.
-void LeftToRight(TCanvas& canvas, const TGradientArea& a, TColor from, TColor to) {
-    for (int64_t b = 0; b <= a.W; ++b) {
-        canvas.Pen.Color = GradientStep(from, to, b, a.W);
-        VerticalLine(canvas, a.Rect.Left + b, a.Rect);
+// A line across the rectangle at position `at` of the axis: a column along x, a row along y.
+void LineAcross(TCanvas& canvas, const TRect& rect, bool alongX, int64_t at) {
+    if (alongX) {
+        canvas.MoveTo(Clamp32(at), rect.Top);
+        canvas.LineTo(Clamp32(at), rect.Bottom);
+    } else {
+        canvas.MoveTo(rect.Left, Clamp32(at));
+        canvas.LineTo(rect.Right, Clamp32(at));
     }
 }
 
-// Style 2: pairs of columns moving apart from the centre line.
-void OutFromVerticalCentre(TCanvas& canvas, const TGradientArea& a, TColor from, TColor to) {
-    const int64_t half = a.W / 2;
-    for (int64_t b = 0; b <= half; ++b) {
-        canvas.Pen.Color = GradientStep(from, to, b, half);
-        VerticalLine(canvas, a.Cx + b, a.Rect);
-        VerticalLine(canvas, a.Cx - b, a.Rect);
-    }
-}
-
-// Style 3: one row more than the rectangle holds, the last one in ToColor.
-void TopToBottom(TCanvas& canvas, const TGradientArea& a, TColor from, TColor to) {
-    for (int64_t c = 0; c <= a.H; ++c) {
-        canvas.Pen.Color = GradientStep(from, to, c, a.H);
-        HorizontalLine(canvas, a.Rect.Top + c, a.Rect);
-    }
-}
-
-// Style 4: pairs of rows moving apart from the centre line.
-void OutFromHorizontalCentre(TCanvas& canvas, const TGradientArea& a, TColor from, TColor to) {
-    const int64_t half = a.H / 2;
-    for (int64_t c = 0; c <= half; ++c) {
-        canvas.Pen.Color = GradientStep(from, to, c, half);
-        HorizontalLine(canvas, a.Cy + c, a.Rect);
-        HorizontalLine(canvas, a.Cy - c, a.Rect);
+// Styles 1 to 4, along x (1, 2) or y (3, 4): from the start of the axis, one line more than
+// the rectangle holds, the last one in ToColor (1, 3); or pairs of lines moving apart from
+// the centre line (2, 4).
+void Lines(TCanvas& canvas, const TGradientArea& a, bool alongX, bool fromCentre, TColor from,
+           TColor to) {
+    const int64_t length = alongX ? a.W : a.H;
+    const int64_t start = alongX ? a.Rect.Left : a.Rect.Top;
+    const int64_t centre = alongX ? a.Cx : a.Cy;
+    const int64_t n = fromCentre ? length / 2 : length;
+    for (int64_t i = 0; i <= n; ++i) {
+        canvas.Pen.Color = GradientStep(from, to, i, n);
+        if (!fromCentre) {
+            LineAcross(canvas, a.Rect, alongX, start + i);
+            continue;
+        }
+        LineAcross(canvas, a.Rect, alongX, centre + i);
+        LineAcross(canvas, a.Rect, alongX, centre - i);
     }
 }
 
@@ -109,13 +94,10 @@ void PaintSky(TCanvas& canvas, int32_t style, const TRect& rect, TColor fromColo
     const TGradientArea area{rect, w, h, rect.Left + w / 2, rect.Top + h / 2};
     switch (style) {
     case 1:
-        return LeftToRight(canvas, area, fromColor, toColor);
     case 2:
-        return OutFromVerticalCentre(canvas, area, fromColor, toColor);
     case 3:
-        return TopToBottom(canvas, area, fromColor, toColor);
     case 4:
-        return OutFromHorizontalCentre(canvas, area, fromColor, toColor);
+        return Lines(canvas, area, style <= 2, style % 2 == 0, fromColor, toColor);
     case 5:
         return Rings(canvas, area, fromColor, toColor);
     default:

@@ -1,5 +1,7 @@
 #include "fullscreen.h"
 
+#include "scaler.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -9,10 +11,7 @@
 namespace Uoskeva {
 
 int32_t LargestZoom(QSize available, QSize scene, QSize margins) {
-    if (scene.isEmpty()) return 1;
-    const int32_t across = (available.width() - margins.width()) / scene.width();
-    const int32_t down = (available.height() - margins.height()) / scene.height();
-    return std::max(1, std::min(across, down));
+    return scene.isEmpty() ? 1 : LargestWholeFactor(scene, available - margins);
 }
 
 TViewModes::TViewModes(QWidget& window, QWidget& sceneArea, TPaintBox& scene)

@@ -28,13 +28,15 @@ const uint32_t* SceneRow(const QImage& scene, int32_t y) {
 
 } // namespace
 
+int32_t LargestWholeFactor(QSize scene, QSize target) {
+    return std::max(1, std::min(target.width() / scene.width(), target.height() / scene.height()));
+}
+
 QRect PlaceScene(QSize scene, QSize target, TScaleMode mode) {
     if (scene.isEmpty() || target.isEmpty()) return {};
     QSize size;
     if (mode == TScaleMode::Whole) {
-        const int32_t factor =
-            std::max(1, std::min(target.width() / scene.width(), target.height() / scene.height()));
-        size = scene * factor;
+        size = scene * LargestWholeFactor(scene, target);
     } else if (int64_t(target.width()) * scene.height() <=
                int64_t(target.height()) * scene.width()) {
         size = {target.width(), Rounded(int64_t(target.width()) * scene.height(), scene.width())};

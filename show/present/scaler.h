@@ -19,6 +19,8 @@ namespace Uoskeva {
 // largest whole factor that fits (at least 1, so a small target cuts the scene equally on
 // both sides), or as large as the aspect allows.
 QRect PlaceScene(QSize scene, QSize target, TScaleMode mode);
+// The largest whole factor by which `scene` fits in `target`; at least 1. `scene` is not empty.
+int32_t LargestWholeFactor(QSize scene, QSize target);
 
 class TScaler {
   public:
