@@ -63,7 +63,7 @@ void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
     pool.Load(0, "star1");
     pool.SetTrace(0, show.Trace());
     pool.SetDepth(0, -1); // behind the tower, as every rocket
-    pool.SetEdges(0, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree);
+    pool.SetEdges(0, Sprites::EdgeFree);
     pool.MoveTo(0, static_cast<float>(x - HalfStar), startTop);
     pool.SetSpeed(0, 0, -rise / static_cast<float>(ticks));
     pool.SetFrame(0, 2);

@@ -101,7 +101,7 @@ void AddStrokePoints(const Sprites::TSprite& glyph, std::vector<TPoint>& points)
 
 void LightSpark(TPool& pool, int32_t j, const TPoint& at) {
     pool.Load(j, "star" + std::to_string(1 + j % 6));
-    pool.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree);
+    pool.SetEdges(j, Sprites::EdgeFree);
     pool.MoveTo(j, static_cast<float>(at.X - HalfSpark), static_cast<float>(at.Y - HalfSpark));
     pool.SetAccel(j, 0, 0.007f);
 }
@@ -150,8 +150,7 @@ void TCountdownGlyphs::Show(const TCountdownFace& face) {
 void TCountdownGlyphs::PlaceGlyph(int32_t slot, const std::string& toonName, int32_t x,
                                   int32_t top) {
     Glyphs->Load(slot, toonName);
-    Glyphs->SetEdges(slot, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                     Sprites::EdgeFree);
+    Glyphs->SetEdges(slot, Sprites::EdgeFree);
     Glyphs->MoveTo(slot, static_cast<float>(x), static_cast<float>(top));
 }
 

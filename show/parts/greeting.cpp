@@ -152,8 +152,7 @@ void TShow::SetUpLetters() {
         LetterPool->Load(j, "Lettres" + std::to_string(j));
         LetterPool->MoveTo(j, static_cast<float>(SceneCenterX + RiseOffsetX),
                            static_cast<float>(height));
-        LetterPool->SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                             Sprites::EdgeFree);
+        LetterPool->SetEdges(j, Sprites::EdgeFree);
         // Letter 1 is drawn over the others.
         LetterPool->SetDepth(j, LetterPool->Count - j);
         LetterPool->SetActive(j, false);

@@ -58,8 +58,7 @@ void BurstRocket(TShow& show, int32_t k, int32_t x, int32_t y, float vx, float v
     for (int32_t j = 0; j <= pool.Count; ++j) {
         pool.Load(j, StarToon(j % 2 != 0 ? toons.Odd : toons.Even));
         pool.SetTrace(j, show.Trace());
-        pool.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                      Sprites::EdgeFree);
+        pool.SetEdges(j, Sprites::EdgeFree);
         pool.SetDepth(j, -1);
         pool.SetShown(j, false); // shown once the sparks have moved apart
         pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
@@ -101,8 +100,7 @@ void BurstFountain(const TShow& show, TPool& pool) {
     for (int32_t j = 0; j <= half; ++j) {
         pool.Load(j, j % 2 == 0 ? "star1" : "star2");
         pool.SetTrace(j, show.Trace());
-        pool.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                      Sprites::EdgeFree);
+        pool.SetEdges(j, Sprites::EdgeFree);
         pool.SetDepth(j, -1);
         pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
         pool.SetAccel(j, 0, 0.003f);

@@ -38,11 +38,6 @@ constexpr int32_t FlightMargin = 100;
 constexpr int32_t StarCount = 12;
 constexpr char DecorName[] = "Deiffel";
 
-void AllEdgesFree(TPool& pool, int32_t index) {
-    pool.SetEdges(index, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                  Sprites::EdgeFree);
-}
-
 void ShowStars(TPool& stars, bool on) {
     for (int32_t j = 1; j <= stars.Count; ++j)
         stars.SetShown(j, on);
@@ -90,7 +85,7 @@ void TakeOff(TShow& show) {
     tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, show.Scene.Width(),
                                          show.Scene.Height() + FlightMargin));
     tower.MoveTo(Tower, static_cast<float>(show.TowerX), static_cast<float>(show.TowerY));
-    AllEdgesFree(tower, Tower);
+    tower.SetEdges(Tower, Sprites::EdgeFree);
     tower.SetSpeed(Tower, 0.0f, 0.0f);
     tower.SetAccel(Tower, 0.0f, ClimbAccel);
     tower.State = Climbing;
