@@ -1,10 +1,10 @@
 #include "form.h"
-#include "options.h"
-#include "options_apply.h"
-#include "present_platform.h"
-#include "quit_on_signals.h"
-#include "screensaver.h"
-#include "screensaver_host.h"
+#include "present/present_platform.h"
+#include "present/quit_on_signals.h"
+#include "present/screensaver.h"
+#include "present/screensaver_host.h"
+#include "steer/options.h"
+#include "steer/options_apply.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,7 +41,7 @@ void ChoosePlatform(const Uoskeva::TShowOptions& options) {
 // The form runs the show unseen; only the scene appears, in a window another program owns.
 int RunScreenSaver(Uoskeva::TForm1& form, uint64_t hostId, const Uoskeva::TShowOptions& options) {
     const Uoskeva::TQuitOnSignals quitOnSignals;
-    const Uoskeva::TScreenSaver saver(form, hostId, options.Scale);
+    const Uoskeva::TScreenSaver saver(form.PaintBox1, hostId, options.Scale);
     if (!saver.Started()) {
         std::fprintf(stderr, "oskeva: there is no window 0x%llx to draw in\n",
                      static_cast<unsigned long long>(hostId));
@@ -75,7 +75,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Uoskeva::ApplyOptions(Form1, options);
+    Uoskeva::ApplyOptions(Form1.Steered(), options);
     if (hostId) return RunScreenSaver(Form1, *hostId, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

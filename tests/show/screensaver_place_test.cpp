@@ -1,7 +1,7 @@
 // Where the scene's view lies in a screen saver's host window: up to a 4K screen all of it, a
 // larger window bounded, centred and in its own proportions.
 
-#include "screensaver.h"
+#include "present/screensaver.h"
 
 #include <gtest/gtest.h>
 
