@@ -58,11 +58,7 @@ int main(int argc, char** argv) {
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
     ChoosePlatform(options);
     Uoskeva::ChooseEventLoop();
-
-    // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
-    // blurred by a fractional factor.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    Uoskeva::ChooseScaleRounding();
     QApplication app(argc, argv);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
