@@ -23,6 +23,7 @@ NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
 
 if [ -n "$shot" ]; then
+    echo "==> A picture of the window after ${SHOT_SECONDS:-6} s of show (SHOT_SECONDS=N for N s)"
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
 fi
 # Help, the version and bad options need no display.
