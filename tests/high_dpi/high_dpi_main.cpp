@@ -1,4 +1,4 @@
-#include "present_platform.h"
+#include "present/present_platform.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 // seed makes the rocket pools the same from one start to the next.
 
 #include "form.h"
-#include "options_apply.h"
+#include "steer/options_apply.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ void PrintTo(const TControls& c, std::ostream* out) {
 
 TControls Shown(const TForm1& form) {
     return {form.UpDown1.value(),       form.UpDown2.value(),     form.CheckBox1.isChecked(),
-            form.CheckBox2.isChecked(), form.Views.ScaleMode(),   form.Sound.IsOn(),
-            form.Sound.Volume(),        form.CountdownShow.IsOn()};
+            form.CheckBox2.isChecked(), form.Views.ScaleMode(),   form.Show.Sound.IsOn(),
+            form.Show.Sound.Volume(),   form.CountdownShow.IsOn()};
 }
 
 TControls Asked(const TShowOptions& options) {
@@ -51,10 +51,10 @@ TEST(OptionsApply, DefaultsChangeNothing) {
     TForm1 form;
     const TShowOptions defaults;
     EXPECT_EQ(Shown(form), Asked(defaults)) << "a fresh window and the defaults disagree";
-    ApplyOptions(form, defaults);
+    ApplyOptions(form.Steered(), defaults);
     EXPECT_EQ(Shown(form), Asked(defaults));
-    EXPECT_FALSE(form.TraceOn);
-    EXPECT_EQ(form.StarPool->State, 1) << "the stars twinkle";
+    EXPECT_FALSE(form.Show.Trace());
+    EXPECT_EQ(form.Show.StarPool->State, 1) << "the stars twinkle";
 }
 
 // The options go through the controls, so their handlers run as for a click.
@@ -65,35 +65,35 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
     options.Rockets = 8;
     options.Trace = true;
     options.Flashes = false;
-    ApplyOptions(form, options);
+    ApplyOptions(form.Steered(), options);
     EXPECT_EQ(form.UpDown1.value(), 0);
     EXPECT_EQ(form.UpDown2.value(), 8);
     EXPECT_TRUE(form.CheckBox1.isChecked());
-    EXPECT_TRUE(form.TraceOn);
+    EXPECT_TRUE(form.Show.Trace());
     EXPECT_FALSE(form.CheckBox2.isChecked());
-    EXPECT_EQ(form.StarPool->State, 0);
+    EXPECT_EQ(form.Show.StarPool->State, 0);
 
-    const uint64_t before = form.StepsRun;
+    const uint64_t before = form.Show.StepsRun;
     form.Timer1Timer();
-    EXPECT_EQ(form.StepsRun, before) << "speed 0 runs no step";
+    EXPECT_EQ(form.Show.StepsRun, before) << "speed 0 runs no step";
 }
 
 TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
     TForm1 form;
-    ApplyOptions(form, TShowOptions{});
+    ApplyOptions(form.Steered(), TShowOptions{});
     EXPECT_FALSE(form.CountdownShow.IsOn());
     TShowOptions options;
     options.Countdown = true;
     options.CountdownTime = QTime(23, 59, 30);
-    ApplyOptions(form, options);
+    ApplyOptions(form.Steered(), options);
     EXPECT_TRUE(form.CountdownShow.IsOn());
     EXPECT_EQ(form.CountdownShow.Target().time(), QTime(23, 59, 30));
 }
 
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
     std::vector<int32_t> sizes;
-    for (size_t k = 1; k < form.RocketPools.size(); ++k)
-        sizes.push_back(form.RocketPools[k]->Count);
+    for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
+        sizes.push_back(form.Show.RocketPools[k]->Count);
     return sizes;
 }
 

@@ -3,9 +3,9 @@
 // more sprites than it has slots, at most one cloud at a time takes the large stars, and once
 // launching stops every rocket pool comes back to rest by itself.
 
-#include "click_launch.h"
 #include "form.h"
-#include "rocket_states.h"
+#include "newyear/click_launch.h"
+#include "parts/rocket_states.h"
 #include "test_support.h"
 
 #include "tables.h"
@@ -34,7 +34,7 @@ constexpr int32_t EventMs = 16; // one Timer1 event per display frame
 
 bool AllRocketPoolsIdle(const TForm1& form) {
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
         if (pool.State != 0 || pool.CountSprites() != 0) return false;
     }
     return true;
@@ -45,22 +45,21 @@ using TStatesSeen = std::array<bool, Uoskeva::RocketState::Count>;
 void ExpectSoundPools(const TForm1& form, TStatesSeen& statesSeen) {
     int32_t marks = 0;
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
         ASSERT_EQ(TestSupport::DrawListFault(pool), "") << "pool " << k;
         ASSERT_GE(pool.State, 0) << "pool " << k;
         ASSERT_LT(pool.State, Uoskeva::RocketState::Count) << "pool " << k;
         statesSeen[static_cast<size_t>(pool.State)] = true;
-        marks += form.BigStarMarks[static_cast<size_t>(k)];
+        marks += form.Show.BigStarMarks[static_cast<size_t>(k)];
     }
     ASSERT_LE(marks, 1) << "two clouds with the large stars";
 }
 
 // A click somewhere on the sky, as a restless user gives them; it fires when a pool is free.
-void ClickTheSky(TForm1& form, std::mt19937& user) {
-    const int32_t x = static_cast<int32_t>(user() % static_cast<uint32_t>(form.PaintBox1.width()));
-    const int32_t y =
-        static_cast<int32_t>(user() % static_cast<uint32_t>(form.PaintBox1.height() / 2));
-    Uoskeva::LaunchAt(form, x, y);
+void ClickTheSky(Uoskeva::TShow& show, std::mt19937& user) {
+    const auto x = static_cast<int32_t>(user() % Uoskeva::TShow::SceneWidth);
+    const auto y = static_cast<int32_t>(user() % (Uoskeva::TShow::SceneHeight / 2));
+    Uoskeva::LaunchAt(show, x, y);
 }
 
 class RocketSoakTest : public testing::Test {
@@ -83,7 +82,7 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     uint64_t launches = 0;
     TStatesSeen statesSeen{};
 
-    while (form.StepsRun < SoakSteps) {
+    while (form.Show.StepsRun < SoakSteps) {
         form.Timer1Timer();
         sinceLaunchMs += EventMs;
         if (sinceLaunchMs >= form.Timer2.Interval()) {
@@ -92,7 +91,7 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
             ++launches;
         }
         if (user() % 128 == 0) form.CheckBox1.setChecked(!form.CheckBox1.isChecked());
-        if (user() % 256 == 0) ClickTheSky(form, user);
+        if (user() % 256 == 0) ClickTheSky(form.Show, user);
         ExpectSoundPools(form, statesSeen);
         if (testing::Test::HasFatalFailure()) return;
     }
@@ -100,11 +99,11 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     for (size_t state = 0; state < statesSeen.size(); ++state)
         EXPECT_TRUE(statesSeen[state]) << "no pool was ever in state " << state;
 
-    const uint64_t stoppedAt = form.StepsRun;
-    while (!AllRocketPoolsIdle(form) && form.StepsRun - stoppedAt < SettleSteps)
+    const uint64_t stoppedAt = form.Show.StepsRun;
+    while (!AllRocketPoolsIdle(form) && form.Show.StepsRun - stoppedAt < SettleSteps)
         form.Timer1Timer();
     EXPECT_TRUE(AllRocketPoolsIdle(form))
-        << "still busy " << form.StepsRun - stoppedAt << " steps after the last launch";
+        << "still busy " << form.Show.StepsRun - stoppedAt << " steps after the last launch";
 }
 
 } // namespace
