@@ -67,10 +67,7 @@ FindHost(const Uoskeva::TShowOptions& options) {
 int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
             std::optional<uint64_t> hostId) {
     Uoskeva::ChooseEventLoop();
-    // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
-    // blurred by a fractional factor.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    Uoskeva::ChooseScaleRounding();
     QApplication app(argc, argv);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;

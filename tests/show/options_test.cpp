@@ -195,6 +195,16 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         {CommandLine({"-x"}), {"unknown option -x"}},
         {CommandLine({"--trace=yes"}), {"--trace takes no value"}},
         {CommandLine({"show"}), {"unexpected argument \"show\""}},
+        // A final newline is no part of a number or a time, and the line stays one line.
+        {CommandLine({"--speed", "6\n"}), {"--speed", "\"6\\n\""}},
+        {CommandLine({"--volume", "80\n"}), {"--volume"}},
+        {CommandLine({"--seed", "7\n"}), {"--seed"}},
+        {CommandLine({"--window-id", "0x1\n"}), {"--window-id"}},
+        {CommandLine({"--window-id", "12\n"}), {"--window-id"}},
+        {CommandLine({"--countdown", "23:59\n"}), {"--countdown", "HH:MM"}},
+        {CommandLine({"--countdown=23:59:30\n"}), {"--countdown", "HH:MM"}},
+        {CommandLine({"--speed", "6\t\x7f"}), {"--speed", "\"6\\x09\\x7f\""}},
+        {CommandLine({"show\n"}), {"unexpected argument \"show\\n\""}},
     };
     for (const Case& c : cases) {
         const TOptionsExit exit = Refused(c.Arguments);
