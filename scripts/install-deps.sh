@@ -11,7 +11,11 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           # the screen saver asks the X server about a foreign window; its test makes one
           libxcb1-dev libx11-dev
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
-          libopenal-dev)
+          libopenal-dev
+          # recording: FFmpeg's libraries for the module the program opens when it records,
+          # and the ffmpeg tool that the tests decode recordings with
+          pkg-config libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+          libswresample-dev ffmpeg)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

@@ -2,6 +2,8 @@
 #include "options.h"
 #include "options_apply.h"
 #include "present_platform.h"
+#include "press_schedule.h"
+#include "record/recording.h"
 #include "screensaver.h"
 
 #include <QApplication>
@@ -27,9 +29,11 @@ int Report(const Uoskeva::TOptionsExit& exit) {
     return exit.ExitCode;
 }
 
-// A window that another program owns exists only on X11; Wayland has no such thing.
+// A window that another program owns exists only on X11; Wayland has no such thing. A
+// recording shows nothing and needs no display at all.
 void ChoosePlatform(const Uoskeva::TShowOptions& options) {
     if (options.Root || options.WindowId) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (options.Recording()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // The form runs the show unseen; only the scene appears, in a window another program owns.
@@ -64,10 +68,15 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Uoskeva::ApplyOptions(Form1, options);
+    Uoskeva::TPressSchedule presses(Form1.Actions, options.Presses);
+    if (const auto key = presses.UnknownKey())
+        return Report({"oskeva: " + Uoskeva::UnknownKeyLine(*key).toStdString(), 2});
+    presses.StartLive(Form1);
     if (options.Root || options.WindowId) return RunScreenSaver(Form1, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

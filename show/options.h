@@ -2,6 +2,8 @@
 // What the command line asks of the show. Every default is the show as it starts with no
 // option, so a program started plainly behaves exactly as one without a command line.
 
+#include "key_press.h"
+#include "record/record_options.h"
 #include "scale_mode.h"
 
 #include <QStringList>
@@ -11,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -39,6 +42,13 @@ struct TShowOptions {
 
     // For repeatable captures and bug reports.
     std::optional<uint32_t> Seed; // --seed N
+
+    // Keys pressed at chosen moments, in the window and in a recording.
+    std::vector<TKeyPress> Presses; // --press SECONDS:KEY,...
+
+    // A file instead of a window: the show filmed on a simulated clock.
+    TRecordOptions Record; // --record FILE, --duration, --size, --fps, --start-time
+    bool Recording() const { return !Record.Path.isEmpty(); }
 };
 
 // What to do instead of starting the show: print Text to stdout (--help, --version) and exit

@@ -1,0 +1,156 @@
+#include "video_stream.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+#include <cstring>
+
+namespace Uoskeva::Record {
+
+namespace {
+
+// 4:2:0 needs even sides (the H.264 encoder refuses odd ones): an odd side gets one black
+// line, which players show as a sliver of the border.
+int32_t EvenUp(int32_t side) {
+    return side + (side & 1);
+}
+
+const char* EncoderName(TContainer container) {
+    switch (container) {
+    case TContainer::Mp4:
+        return "libx264";
+    case TContainer::Webm:
+        return "libvpx-vp9";
+    case TContainer::Gif:
+        return "gif";
+    }
+    return "";
+}
+
+// Chosen by measuring speed and size on recordings of the show (README, "Recording"):
+// veryfast gives files a third of ultrafast's for twice its time, which 1920 x 1080 can
+// afford at several times real time; larger pictures need ultrafast to keep up with it.
+constexpr int64_t LargestVeryFastArea = 1920 * 1080;
+
+const char* X264Preset(const AVCodecContext& codec) {
+    const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
+    return area <= LargestVeryFastArea ? "veryfast" : "ultrafast";
+}
+
+void TuneEncoder(AVCodecContext& codec, TContainer container) {
+    if (container == TContainer::Mp4) {
+        av_opt_set(codec.priv_data, "preset", X264Preset(codec), 0);
+        av_opt_set(codec.priv_data, "crf", "20", 0);
+    } else if (container == TContainer::Webm) {
+        av_opt_set(codec.priv_data, "deadline", "realtime", 0);
+        av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
+        av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
+        av_opt_set_int(codec.priv_data, "crf", 30, 0);
+        codec.bit_rate = 0;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TVideoStream>
+TVideoStream::Open(AVFormatContext& file, const TVideoSettings& settings, std::string& error) {
+    auto stream = std::make_unique<TVideoStream>();
+    if (!stream->Configure(file, settings, error)) return nullptr;
+    return stream;
+}
+
+bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settings,
+                             std::string& error) {
+    const AVCodec* encoder = avcodec_find_encoder_by_name(EncoderName(settings.Container));
+    if (!encoder) {
+        error = std::string("FFmpeg has no encoder ") + EncoderName(settings.Container);
+        return false;
+    }
+    AVStream* stream = avformat_new_stream(&file, nullptr);
+    Codec.reset(avcodec_alloc_context3(encoder));
+    Picture.reset(av_frame_alloc());
+    if (!stream || !Codec || !Picture) {
+        error = "out of memory";
+        return false;
+    }
+    const bool paletted = settings.Container == TContainer::Gif;
+    Width = settings.Width;
+    Height = settings.Height;
+    Codec->width = paletted ? Width : EvenUp(Width);
+    Codec->height = paletted ? Height : EvenUp(Height);
+    Codec->pix_fmt = paletted ? AV_PIX_FMT_PAL8 : AV_PIX_FMT_YUV420P;
+    Codec->time_base = {1, settings.Fps};
+    Codec->framerate = {settings.Fps, 1};
+    Codec->gop_size = 2 * settings.Fps;
+    Codec->colorspace = AVCOL_SPC_SMPTE170M;
+    Codec->color_range = AVCOL_RANGE_MPEG;
+    if (file.oformat->flags & AVFMT_GLOBALHEADER) Codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    TuneEncoder(*Codec, settings.Container);
+    if (const int result = avcodec_open2(Codec.get(), encoder, nullptr); result < 0) {
+        error = "cannot open the video encoder: " + AvError(result);
+        return false;
+    }
+    avcodec_parameters_from_context(stream->codecpar, Codec.get());
+    stream->time_base = Codec->time_base;
+    StreamIndex = stream->index;
+
+    Picture->format = Codec->pix_fmt;
+    Picture->width = Codec->width;
+    Picture->height = Codec->height;
+    if (av_frame_get_buffer(Picture.get(), 0) < 0) {
+        error = "out of memory";
+        return false;
+    }
+    if (!paletted)
+        Converter.reset(sws_getContext(Width, Height, AV_PIX_FMT_BGRA, Width, Height,
+                                       AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!paletted && !Converter) {
+        error = "cannot convert the picture for the encoder";
+        return false;
+    }
+    return true;
+}
+
+int TVideoStream::Add(const uint32_t* pixels, int32_t stride, TEncoderOutput& output) {
+    // The encoder may still hold the last frame's buffer.
+    if (const int result = av_frame_make_writable(Picture.get()); result < 0) return result;
+    if (const int result = Convert(pixels, stride); result < 0) return result;
+    Picture->pts = NextPts++;
+    return EncodeAndWrite(*Codec, Picture.get(), StreamIndex, output);
+}
+
+int TVideoStream::Flush(TEncoderOutput& output) {
+    return EncodeAndWrite(*Codec, nullptr, StreamIndex, output);
+}
+
+int TVideoStream::Convert(const uint32_t* pixels, int32_t stride) {
+    if (!Converter) {
+        Quantise(pixels, stride);
+        return 0;
+    }
+    const uint8_t* source[] = {reinterpret_cast<const uint8_t*>(pixels)};
+    const int sourceStride[] = {stride};
+    const int rows = sws_scale(Converter.get(), source, sourceStride, 0, Height, Picture->data,
+                               Picture->linesize);
+    if (rows <= 0) return AVERROR(EINVAL);
+    PadEdges();
+    return 0;
+}
+
+void TVideoStream::Quantise(const uint32_t* pixels, int32_t stride) {
+    Palette.Quantise({pixels, stride / 4, Width, Height}, Picture->data[0], Picture->linesize[0]);
+    std::memcpy(Picture->data[1], Palette.Colours().data(), sizeof(TPalette));
+}
+
+// Black in limited-range YUV: luma 16, both chroma 128.
+void TVideoStream::PadEdges() {
+    if (Codec->width != Width)
+        for (int y = 0; y < Codec->height; ++y)
+            Picture->data[0][y * Picture->linesize[0] + Width] = 16;
+    if (Codec->height != Height)
+        std::memset(Picture->data[0] + Height * Picture->linesize[0], 16,
+                    static_cast<size_t>(Codec->width));
+}
+
+} // namespace Uoskeva::Record
