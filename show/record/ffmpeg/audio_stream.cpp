@@ -1,5 +1,9 @@
 #include "audio_stream.h"
 
+extern "C" {
+#include <libavutil/opt.h>
+}
+
 #include <algorithm>
 #include <vector>
 
@@ -49,6 +53,9 @@ bool TAudioStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     Codec->sample_fmt = FirstFormat(*encoder);
     Codec->bit_rate = 160000;
     Codec->time_base = {1, Codec->sample_rate};
+    // The AAC encoder's default search took half the time of a recording at the scene's
+    // size; its fast one sounds the same on the show's booms and whistles.
+    if (settings.Container == TContainer::Mp4) av_opt_set(Codec->priv_data, "aac_coder", "fast", 0);
     if (file.oformat->flags & AVFMT_GLOBALHEADER) Codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (const int result = avcodec_open2(Codec.get(), encoder, nullptr); result < 0) {
         error = "cannot open the audio encoder: " + AvError(result);

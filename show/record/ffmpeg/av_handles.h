@@ -6,7 +6,6 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/audio_fifo.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <memory>
@@ -23,9 +22,6 @@ struct TFrameFree {
 struct TPacketFree {
     void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
-struct TSwsFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 struct TSwrFree {
     void operator()(SwrContext* s) const { swr_free(&s); }
 };
@@ -36,7 +32,6 @@ struct TFifoFree {
 using TCodecContext = std::unique_ptr<AVCodecContext, TCodecFree>;
 using TFrame = std::unique_ptr<AVFrame, TFrameFree>;
 using TPacket = std::unique_ptr<AVPacket, TPacketFree>;
-using TSws = std::unique_ptr<SwsContext, TSwsFree>;
 using TSwr = std::unique_ptr<SwrContext, TSwrFree>;
 using TFifo = std::unique_ptr<AVAudioFifo, TFifoFree>;
 

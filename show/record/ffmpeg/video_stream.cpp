@@ -28,24 +28,30 @@ const char* EncoderName(TContainer container) {
     return "";
 }
 
-// Chosen by measuring speed and size on recordings of the show (README, "Recording"):
-// veryfast gives files a third of ultrafast's for twice its time, which 1920 x 1080 can
-// afford at several times real time; larger pictures need ultrafast to keep up with it.
-constexpr int64_t LargestVeryFastArea = 1920 * 1080;
+// Chosen by measuring speed, memory and size on recordings of the show (README,
+// "Recording"). Without look-ahead and B-frames x264 keeps a handful of pictures instead of
+// dozens (1920 x 1080: about 110 MB instead of 300) for files larger by half, which stay
+// small: the scene is mostly still. Below 1920 x 1080 veryfast makes files a quarter smaller
+// at little cost; from there on it costs a third more time than ultrafast, which the speed
+// that large pictures need cannot spare.
+constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
 
 const char* X264Preset(const AVCodecContext& codec) {
     const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
-    return area <= LargestVeryFastArea ? "veryfast" : "ultrafast";
+    return area < SmallestUltraFastArea ? "veryfast" : "ultrafast";
 }
 
 void TuneEncoder(AVCodecContext& codec, TContainer container) {
     if (container == TContainer::Mp4) {
         av_opt_set(codec.priv_data, "preset", X264Preset(codec), 0);
+        av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
         av_opt_set(codec.priv_data, "crf", "20", 0);
     } else if (container == TContainer::Webm) {
         av_opt_set(codec.priv_data, "deadline", "realtime", 0);
         av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
         av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
+        // As for x264: no pictures held back for look-ahead (350 MB at 1920 x 1080 with them).
+        av_opt_set_int(codec.priv_data, "lag-in-frames", 0, 0);
         av_opt_set_int(codec.priv_data, "crf", 30, 0);
         codec.bit_rate = 0;
     }
@@ -102,13 +108,7 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
         error = "out of memory";
         return false;
     }
-    if (!paletted)
-        Converter.reset(sws_getContext(Width, Height, AV_PIX_FMT_BGRA, Width, Height,
-                                       AV_PIX_FMT_YUV420P, SWS_POINT, nullptr, nullptr, nullptr));
-    if (!paletted && !Converter) {
-        error = "cannot convert the picture for the encoder";
-        return false;
-    }
+    if (!paletted) Yuv = std::make_unique<TYuvPicture>(Width, Height);
     return true;
 }
 
@@ -125,15 +125,13 @@ int TVideoStream::Flush(TEncoderOutput& output) {
 }
 
 int TVideoStream::Convert(const uint32_t* pixels, int32_t stride) {
-    if (!Converter) {
+    if (!Yuv) {
         Quantise(pixels, stride);
         return 0;
     }
-    const uint8_t* source[] = {reinterpret_cast<const uint8_t*>(pixels)};
-    const int sourceStride[] = {stride};
-    const int rows = sws_scale(Converter.get(), source, sourceStride, 0, Height, Picture->data,
-                               Picture->linesize);
-    if (rows <= 0) return AVERROR(EINVAL);
+    Yuv->Convert(pixels, stride,
+                 {{Picture->data[0], Picture->data[1], Picture->data[2]},
+                  {Picture->linesize[0], Picture->linesize[1], Picture->linesize[2]}});
     PadEdges();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "av_handles.h"
 #include "encoder_output.h"
 #include "gif_palette.h"
+#include "yuv_picture.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ class TVideoStream {
 
     TCodecContext Codec;
     TFrame Picture;
-    TSws Converter;
+    std::unique_ptr<TYuvPicture> Yuv; // none for a paletted picture
     TGifPalette Palette;
     int32_t Width = 0; // of the source; the codec's may be one larger to be even
     int32_t Height = 0;
