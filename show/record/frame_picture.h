@@ -1,6 +1,8 @@
 #pragma once
 // The picture a recording's frame shows: the scene itself, or the scene placed into a frame
-// of the chosen size by the scale mode, black around it, as full screen shows it.
+// of the chosen size by the scale mode, black around it, as full screen shows it. Only the
+// rows of the scene that changed since the last frame are scaled again: at 3840 x 2160 a
+// whole frame is thirty times the scene's pixels.
 
 #include "scale_mode.h"
 #include "scaler.h"
@@ -19,7 +21,11 @@ class TFramePicture {
     QSize Size() const;
 
   private:
+    // The band of rows in which `scene` differs from the last frame's scene.
+    QRect ChangedRows(const QImage& scene) const;
+
     bool Bare;
+    QImage Last;
     TScaler Scaler;
     QImage Frame;
 };
