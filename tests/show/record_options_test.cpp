@@ -2,6 +2,7 @@
 // or a companion without --record ends the program with one line, and the presses of --press
 // come out in time order.
 
+#include "command_line.h"
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ using Uoskeva::ParseOptions;
 using Uoskeva::TOptionsExit;
 using Uoskeva::TRecordFormat;
 using Uoskeva::TShowOptions;
-
-QStringList CommandLine(std::initializer_list<const char*> arguments) {
-    QStringList list{"oskeva"};
-    for (const char* argument : arguments)
-        list << argument;
-    return list;
-}
 
 TEST(RecordOptions, EachValueReachesItsSetting) {
     struct Case {

@@ -1,9 +1,5 @@
 #include "audio_stream.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 #include <algorithm>
 #include <vector>
 
@@ -35,35 +31,22 @@ TAudioStream::Open(AVFormatContext& file, const TVideoSettings& settings, std::s
 
 bool TAudioStream::Configure(AVFormatContext& file, const TVideoSettings& settings,
                              std::string& error) {
-    const AVCodec* encoder = avcodec_find_encoder_by_name(EncoderName(settings.Container));
-    if (!encoder) {
-        error = std::string("FFmpeg has no encoder ") + EncoderName(settings.Container);
-        return false;
-    }
-    AVStream* stream = avformat_new_stream(&file, nullptr);
-    Codec.reset(avcodec_alloc_context3(encoder));
+    TNewStream added;
+    if (!AddStream(file, EncoderName(settings.Container), added, error)) return false;
     Block.reset(av_frame_alloc());
-    if (!stream || !Codec || !Block) {
+    if (!Block) {
         error = "out of memory";
         return false;
     }
+    Codec = std::move(added.Codec);
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     av_channel_layout_copy(&Codec->ch_layout, &stereo);
     Codec->sample_rate = CodecRate(settings.Container, settings.SampleRate);
-    Codec->sample_fmt = FirstFormat(*encoder);
+    Codec->sample_fmt = FirstFormat(*added.Encoder);
     Codec->bit_rate = 160000;
     Codec->time_base = {1, Codec->sample_rate};
-    // The AAC encoder's default search took half the time of a recording at the scene's
-    // size; its fast one sounds the same on the show's booms and whistles.
-    if (settings.Container == TContainer::Mp4) av_opt_set(Codec->priv_data, "aac_coder", "fast", 0);
-    if (file.oformat->flags & AVFMT_GLOBALHEADER) Codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    if (const int result = avcodec_open2(Codec.get(), encoder, nullptr); result < 0) {
-        error = "cannot open the audio encoder: " + AvError(result);
-        return false;
-    }
-    avcodec_parameters_from_context(stream->codecpar, Codec.get());
-    stream->time_base = Codec->time_base;
-    StreamIndex = stream->index;
+    if (!OpenEncoder(*Codec, added, "audio", error)) return false;
+    StreamIndex = added.Stream->index;
 
     SwrContext* resampler = nullptr;
     swr_alloc_set_opts2(&resampler, &Codec->ch_layout, Codec->sample_fmt, Codec->sample_rate,

@@ -1,9 +1,9 @@
 #pragma once
-// The pictures of a recording as 256 colours at most, for the GIF format. A colour keeps its
-// index from frame to frame, so the encoder sees unchanged pixels as unchanged and stores
-// only what moved. The scene's pixel art seldom shows more than 256 colours, and then every
-// pixel is exact; past 256 the most frequent of the first picture and the first new ones
-// are kept, and the rest take the nearest of them.
+// The pictures of a recording as 256 colours at most, for the GIF format. One palette for the
+// whole file, so the encoder sees unchanged pixels as unchanged and stores only what moved. The
+// first picture keeps its 176 most frequent colours (the sky's gradient has more), and a grid over
+// the colour cube takes the other places; every other colour, then and later, takes the nearest of
+// them.
 
 #include <array>
 #include <cstdint>
@@ -34,6 +34,7 @@ class TGifPalette {
 
     TPalette Palette{};
     int32_t Used = 0;
+    bool Closed = false; // the palette never changes after the first picture
     std::unordered_map<uint32_t, uint8_t> Indices;
 };
 

@@ -68,18 +68,14 @@ TVideoStream::Open(AVFormatContext& file, const TVideoSettings& settings, std::s
 
 bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settings,
                              std::string& error) {
-    const AVCodec* encoder = avcodec_find_encoder_by_name(EncoderName(settings.Container));
-    if (!encoder) {
-        error = std::string("FFmpeg has no encoder ") + EncoderName(settings.Container);
-        return false;
-    }
-    AVStream* stream = avformat_new_stream(&file, nullptr);
-    Codec.reset(avcodec_alloc_context3(encoder));
+    TNewStream added;
+    if (!AddStream(file, EncoderName(settings.Container), added, error)) return false;
     Picture.reset(av_frame_alloc());
-    if (!stream || !Codec || !Picture) {
+    if (!Picture) {
         error = "out of memory";
         return false;
     }
+    Codec = std::move(added.Codec);
     const bool paletted = settings.Container == TContainer::Gif;
     Width = settings.Width;
     Height = settings.Height;
@@ -91,15 +87,9 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     Codec->gop_size = 2 * settings.Fps;
     Codec->colorspace = AVCOL_SPC_SMPTE170M;
     Codec->color_range = AVCOL_RANGE_MPEG;
-    if (file.oformat->flags & AVFMT_GLOBALHEADER) Codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     TuneEncoder(*Codec, settings.Container);
-    if (const int result = avcodec_open2(Codec.get(), encoder, nullptr); result < 0) {
-        error = "cannot open the video encoder: " + AvError(result);
-        return false;
-    }
-    avcodec_parameters_from_context(stream->codecpar, Codec.get());
-    stream->time_base = Codec->time_base;
-    StreamIndex = stream->index;
+    if (!OpenEncoder(*Codec, added, "video", error)) return false;
+    StreamIndex = added.Stream->index;
 
     Picture->format = Codec->pix_fmt;
     Picture->width = Codec->width;
