@@ -131,8 +131,8 @@ const std::vector<TOptionRule>& Rules() {
          "a whole number from 1 to 120",
          [](const QString& v, O& o) { return ReadRecordFps(v, o.Record); }},
         {"start-time", "HH:MM:SS",
-         "The time of day at which a recording's simulated clock starts (for --countdown). "
-         "Default: now.",
+         "The time of day at which a recording's simulated clock starts, for --countdown (on "
+         "New Year's Eve when counting to the New Year). Default: now.",
          "a time of day HH:MM or HH:MM:SS",
          [](const QString& v, O& o) { return ReadStartTime(v, o.Record); }},
     };

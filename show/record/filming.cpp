@@ -8,10 +8,15 @@ namespace Uoskeva::Record {
 
 namespace {
 
-// The countdown reads this clock: the time of day given, or now, moved on by the show.
-QDateTime ClockStart(const TRecordOptions& record) {
-    if (!record.StartTime) return QDateTime::currentDateTime();
-    return QDateTime(QDate::currentDate(), *record.StartTime);
+// The countdown reads this clock: the time of day given, or now, moved on by the show. A
+// time of day given for the count to the New Year is one of New Year's Eve, so that
+// --countdown --start-time 23:59:45 films the year's last seconds whatever the date.
+QDateTime ClockStart(const TShowOptions& options) {
+    const std::optional<QTime>& time = options.Record.StartTime;
+    if (!time) return QDateTime::currentDateTime();
+    const QDate today = QDate::currentDate();
+    const bool toNewYear = options.Countdown && !options.CountdownTime;
+    return QDateTime(toNewYear ? QDate(today.year(), 12, 31) : today, *time);
 }
 
 } // namespace
@@ -19,7 +24,7 @@ QDateTime ClockStart(const TRecordOptions& record) {
 TFilming::TFilming(const TShowOptions& options) : Presses(Form.Actions, options.Presses) {
     Form.Sound.UseSinkMaker(Track.SinkMaker());
     Form.CountdownShow.SetClock(
-        [this, start = ClockStart(options.Record)] { return start.addMSecs(Clock.NowMs()); });
+        [this, start = ClockStart(options)] { return start.addMSecs(Clock.NowMs()); });
     ApplyOptions(Form, options);
     Hooks.BetweenFrames = [this](int64_t nowMs) { Presses.RunDue(nowMs); };
     Hooks.BeforeEvents = [this](int64_t frameMs) { Track.MixUntil(frameMs); };
