@@ -1,6 +1,6 @@
 #include "filming.h"
 
-#include "options_apply.h"
+#include "steer/options_apply.h"
 
 #include <QDateTime>
 
@@ -22,10 +22,10 @@ QDateTime ClockStart(const TShowOptions& options) {
 } // namespace
 
 TFilming::TFilming(const TShowOptions& options) : Presses(Form.Actions, options.Presses) {
-    Form.Sound.UseSinkMaker(Track.SinkMaker());
+    Form.Show.Sound.UseSinkMaker(Track.SinkMaker());
     Form.CountdownShow.SetClock(
         [this, start = ClockStart(options)] { return start.addMSecs(Clock.NowMs()); });
-    ApplyOptions(Form, options);
+    ApplyOptions(Form.Steered(), options);
     Hooks.BetweenFrames = [this](int64_t nowMs) { Presses.RunDue(nowMs); };
     Hooks.BeforeEvents = [this](int64_t frameMs) { Track.MixUntil(frameMs); };
     Clock.Start();

@@ -2,11 +2,11 @@
 // The show as a recording films it: the window's show, never shown, on a simulated clock;
 // its sound mixed offline, its presses run at their moments.
 
+#include "film_clock.h"
 #include "form.h"
-#include "options.h"
-#include "press_schedule.h"
-#include "show_clock.h"
 #include "sound_track.h"
+#include "steer/options.h"
+#include "steer/press_schedule.h"
 
 #include <QImage>
 
@@ -33,9 +33,9 @@ class TFilming {
   private:
     TSoundTrack Track; // outlives the show's sound, whose sinks feed it
     TForm1 Form;
-    TShowClock Clock{Form};
+    TFilmClock Clock{Form};
     TPressSchedule Presses;
-    TShowClock::THooks Hooks;
+    TFilmClock::THooks Hooks;
 };
 
 } // namespace Uoskeva::Record

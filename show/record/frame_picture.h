@@ -4,8 +4,8 @@
 // rows of the scene that changed since the last frame are scaled again: at 3840 x 2160 a
 // whole frame is thirty times the scene's pixels.
 
-#include "scale_mode.h"
-#include "scaler.h"
+#include "present/scale_mode.h"
+#include "present/scaler.h"
 
 #include <QImage>
 #include <QSize>

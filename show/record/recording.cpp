@@ -4,8 +4,8 @@
 #include "filming.h"
 #include "frame_picture.h"
 #include "interruption.h"
-#include "options_apply.h"
 #include "progress_line.h"
+#include "steer/options_apply.h"
 #include "writer_module.h"
 
 #include "sound/sound_bank.h"

@@ -2,7 +2,7 @@
 // --record: the show filmed into a file on a simulated clock, as fast as it can be drawn and
 // encoded, instead of played in a window.
 
-#include "options.h"
+#include "steer/options.h"
 
 namespace Uoskeva::Record {
 

@@ -3,7 +3,7 @@
 // every setting at the show's own default.
 
 #include "command_line.h"
-#include "options.h"
+#include "steer/options.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

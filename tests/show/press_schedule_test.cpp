@@ -2,8 +2,8 @@
 // order, and a key the show does not have is named.
 
 #include "form.h"
-#include "key_press.h"
-#include "press_schedule.h"
+#include "steer/key_press.h"
+#include "steer/press_schedule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // come out in time order.
 
 #include "command_line.h"
-#include "options.h"
+#include "steer/options.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // the same decoded pictures; a burst is heard when its cloud lights up; Ctrl+C leaves a
 // playable file; a file that cannot be written leaves nothing behind.
 
+#include "parts/launcher.h"
 #include "recorded_file.h"
 #include "replay_driver.h"
-#include "start_angle.h"
 
 #include "form.h"
 #include "tables.h"

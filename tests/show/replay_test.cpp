@@ -4,8 +4,8 @@
 // before its present path and copy loops were rebuilt; such work must keep them.
 
 #include "form.h"
+#include "parts/launcher.h"
 #include "replay_driver.h"
-#include "start_angle.h"
 
 #include "tables.h"
 
@@ -127,7 +127,7 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     TForm1 form;
     ASSERT_TRUE(ShowAndPaintFirst(form)) << "the scene was never painted";
     int32_t wholeRepaints = 0;
-    form.PaintBox1.OnPaint = [&] {
+    form.Show.Scene.OnRepaint = [&] {
         ++wholeRepaints;
         form.PaintBox1Paint();
     };
@@ -135,7 +135,7 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     THash hash;
     TReplay replay(form, [&] {
         hash.Add(form.PaintBox1.FrontBuffer().Image());
-        hash.Add(form.Album->Work->Image());
+        hash.Add(form.Show.Album->Work->Image());
     });
     const std::vector<TPress> schedule = Schedule();
     auto nextPress = schedule.begin();
