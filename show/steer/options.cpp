@@ -99,8 +99,8 @@ const std::vector<TOptionRule>& Rules() {
          "Uses the X11 (xcb) platform.",
          "", Flag(&O::Root, true)},
         {"window-id", "ID",
-         "Screen saver: draws into the X window ID (decimal or 0x hex). Uses the X11 (xcb) "
-         "platform.",
+         "Screen saver: draws into the X window ID (decimal or 0x hex), also with --root. Uses "
+         "the X11 (xcb) platform.",
          "an X window id, decimal or 0x hex, from 1 to 0xFFFFFFFF",
          [](const QString& v, O& o) {
              o.WindowId = ReadWindowId(v);
@@ -285,8 +285,6 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
         const QString value = rule.ValueName.isEmpty() ? QString() : parser.value(rule.Name);
         if (!rule.Read(value, options)) return BadValue(rule, value);
     }
-    if (options.Root && options.WindowId)
-        return Refuse("--root and --window-id name two windows; give one of them");
     if (auto refusal = ReadScreenSaverWindow(options)) return *refusal;
     if (auto refusal = CheckRecording(parser, options)) return *refusal;
     return options;
