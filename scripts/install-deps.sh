@@ -14,6 +14,9 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           libopenal-dev
           # the countdown's tests read the daylight-saving changes of real time zones
           tzdata
+          # recording: FFmpeg's libraries for the module the program opens when it records,
+          # and the ffmpeg tool that the tests decode recordings with
+          pkg-config libavcodec-dev libavformat-dev libavutil-dev libswresample-dev ffmpeg
           # the check of the show's include layers
           python3)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -3,8 +3,10 @@
 #include "present/quit_on_signals.h"
 #include "present/screensaver.h"
 #include "present/screensaver_host.h"
+#include "record/recording.h"
 #include "steer/options.h"
 #include "steer/options_apply.h"
+#include "steer/press_schedule.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,9 +35,11 @@ int Report(const Uoskeva::TOptionsExit& exit) {
     return exit.ExitCode;
 }
 
-// A window that another program owns exists only on X11; Wayland has no such thing.
+// A window that another program owns exists only on X11; Wayland has no such thing. A
+// recording shows nothing and needs no display at all.
 void ChoosePlatform(const Uoskeva::TShowOptions& options) {
     if (options.Root || options.WindowId) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (options.Recording()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 // The form runs the show unseen; only the scene appears, in a window another program owns.
@@ -69,10 +73,15 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
     QApplication app(argc, argv);
+    if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Uoskeva::ApplyOptions(Form1.Steered(), options);
+    Uoskeva::TPressSchedule presses(Form1.Actions, options.Presses);
+    if (const auto key = presses.UnknownKey())
+        return Report({"oskeva: " + Uoskeva::UnknownKeyLine(*key).toStdString(), 2});
+    presses.StartLive(Form1);
     if (hostId) return RunScreenSaver(Form1, *hostId, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

@@ -28,6 +28,7 @@ int32_t TTimer::EffectiveInterval() const {
 }
 
 void TTimer::Restart() {
+    ++StartCount;
     if (IsEnabled && IntervalMs > 0)
         Clock.start(EffectiveInterval());
     else

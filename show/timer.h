@@ -29,6 +29,9 @@ class TTimer {
     bool IsRunning() const { return Clock.isActive(); }
     // Milliseconds to the next event, -1 when none is due.
     int32_t RemainingTime() const { return Clock.remainingTime(); }
+    // How many times a period has started: a clock that drives the show by hand (a
+    // recording) sees from it that a handler restarted the timer.
+    uint64_t Starts() const { return StartCount; }
 
     std::function<void()> OnTimer;
 
@@ -38,6 +41,7 @@ class TTimer {
     const int32_t MinimumPeriod;
     int32_t IntervalMs = 1000;
     bool IsEnabled = false;
+    uint64_t StartCount = 0;
     QTimer Clock;
 };
 

@@ -45,6 +45,13 @@ QMenu& TShowActions::ContextMenu() {
     return *Menu;
 }
 
+QAction* TShowActions::ActionFor(const QKeySequence& key) const {
+    for (const auto& section : Sections)
+        for (const auto& action : section)
+            if (action->shortcuts().contains(key)) return action.get();
+    return nullptr;
+}
+
 void TShowActions::OpenMenuOnRightClick(QWidget& widget) {
     widget.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&widget, &QWidget::customContextMenuRequested, Menu.get(),

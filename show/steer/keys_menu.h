@@ -35,6 +35,8 @@ class TShowActions {
     // Makes the keys work on another window too (the full-screen view).
     void AttachTo(QWidget& window);
     QMenu& ContextMenu();
+    // The entry a key runs (any of its keys), or nullptr: presses at chosen moments use it.
+    QAction* ActionFor(const QKeySequence& key) const;
     // A right click (or the keyboard's menu key) on `widget` opens the context menu there.
     void OpenMenuOnRightClick(QWidget& widget);
 

@@ -123,6 +123,37 @@ const std::vector<TOptionRule>& Rules() {
              if (seed) o.Seed = static_cast<uint32_t>(*seed);
              return seed.has_value();
          }},
+        {"press", "SECONDS:KEY,...",
+         "Presses keys of the show at chosen moments, seconds from the start: "
+         "3:V,8:S,20:E says Voeux at 3 s, Surprise at 8 s, Effacer traces at 20 s.",
+         "a list of SECONDS:KEY, such as 3:V,8:S,20:E, with keys of the keys table",
+         [](const QString& v, O& o) {
+             auto presses = ReadPresses(v);
+             if (presses) o.Presses = std::move(*presses);
+             return presses.has_value();
+         }},
+        {"record", "FILE",
+         "Records the show into FILE instead of showing it: .mp4 (H.264, AAC), .webm (VP9, "
+         "Opus), .gif, or .png (the picture at the end). Rendered on a simulated clock, "
+         "faster than the show plays.",
+         "a file name ending in .mp4, .webm, .gif or .png",
+         [](const QString& v, O& o) { return ReadRecordPath(v, o.Record); }},
+        {"duration", "SECONDS", "How much of the show --record films. Default 10.",
+         "seconds from 0 to 86400, up to three decimals",
+         [](const QString& v, O& o) { return ReadRecordSeconds(v, o.Record); }},
+        {"size", "WxH",
+         "The recording's picture: the scene scaled by --scale into WxH (each side 16 to "
+         "7680; default 1920x1080), or scene for the scene's own 605x386 pixels.",
+         "WxH with each side from 16 to 7680, or scene",
+         [](const QString& v, O& o) { return ReadRecordSize(v, o.Record); }},
+        {"fps", "N", "Pictures per second of the recording, 1 to 120. Default 30.",
+         "a whole number from 1 to 120",
+         [](const QString& v, O& o) { return ReadRecordFps(v, o.Record); }},
+        {"start-time", "HH:MM:SS",
+         "The time of day at which a recording's simulated clock starts, for --countdown (on "
+         "New Year's Eve when counting to the New Year). Default: now.",
+         "a time of day HH:MM or HH:MM:SS",
+         [](const QString& v, O& o) { return ReadStartTime(v, o.Record); }},
     };
     return rules;
 }
@@ -231,6 +262,22 @@ std::optional<TOptionsExit> ReadScreenSaverWindow(TShowOptions& options) {
                       .arg(variable));
 }
 
+// The recording's companions mean nothing to a window, and a recording has no window.
+std::optional<TOptionsExit> CheckRecording(const QCommandLineParser& parser,
+                                           const TShowOptions& options) {
+    if (options.Recording()) {
+        for (const char* windowOption : {"fullscreen", "root", "window-id"})
+            if (parser.isSet(windowOption))
+                return Refuse(
+                    QString("--record draws no window; leave out --%1").arg(windowOption));
+        return std::nullopt;
+    }
+    for (const char* companion : {"duration", "size", "fps", "start-time"})
+        if (parser.isSet(companion))
+            return Refuse(QString("--%1 goes with --record FILE").arg(companion));
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& arguments) {
@@ -254,6 +301,7 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
         if (!rule.Read(value, options)) return BadValue(rule, value);
     }
     if (auto refusal = ReadScreenSaverWindow(options)) return *refusal;
+    if (auto refusal = CheckRecording(parser, options)) return *refusal;
     return options;
 }
 

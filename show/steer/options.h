@@ -2,7 +2,9 @@
 // What the command line asks of the show. Every default is the show as it starts with no
 // option, so a program started plainly behaves exactly as one without a command line.
 
+#include "key_press.h"
 #include "present/scale_mode.h"
+#include "record_options.h"
 #include "show_values.h"
 
 #include <QStringList>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -40,6 +43,13 @@ struct TShowOptions {
 
     // For repeatable captures and bug reports.
     std::optional<uint32_t> Seed; // --seed N
+
+    // Keys pressed at chosen moments, in the window and in a recording.
+    std::vector<TKeyPress> Presses; // --press SECONDS:KEY,...
+
+    // A file instead of a window: the show filmed on a simulated clock.
+    TRecordOptions Record; // --record FILE, --duration, --size, --fps, --start-time
+    bool Recording() const { return !Record.Path.isEmpty(); }
 };
 
 // What to do instead of starting the show: print Text to stdout (--help, --version) and exit

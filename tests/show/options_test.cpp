@@ -2,6 +2,7 @@
 // program with one line naming the option and what it takes, and no option at all leaves
 // every setting at the show's own default.
 
+#include "command_line.h"
 #include "steer/options.h"
 
 #include <QByteArray>
@@ -17,13 +18,6 @@ using Uoskeva::ParseOptions;
 using Uoskeva::TOptionsExit;
 using Uoskeva::TScaleMode;
 using Uoskeva::TShowOptions;
-
-QStringList CommandLine(std::initializer_list<const char*> arguments) {
-    QStringList list{"oskeva"};
-    for (const char* argument : arguments)
-        list << argument;
-    return list;
-}
 
 TShowOptions Parsed(const QStringList& arguments) {
     const auto result = ParseOptions(arguments);

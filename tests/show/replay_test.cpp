@@ -5,11 +5,10 @@
 
 #include "form.h"
 #include "parts/launcher.h"
+#include "replay_driver.h"
 
 #include "tables.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -21,6 +20,8 @@
 
 namespace {
 
+using ReplayDriver::ShowAndPaintFirst;
+using ReplayDriver::TReplay;
 using Uoskeva::TForm1;
 
 // FNV-1a over pairs of pixels in four lanes: the lanes' multiplications overlap where one
@@ -63,27 +64,6 @@ class THash {
                                   0xcbf29ce484222325ULL ^ 2, 0xcbf29ce484222325ULL ^ 3};
 };
 
-// Counts the paint events the scene receives, so the replay knows the first one happened.
-class TPaintCounter : public QObject {
-  public:
-    explicit TPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int Count = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++Count;
-        return false;
-    }
-};
-
-// The repaints a real event loop would run next: Invalidate and the damage of a tick post
-// their update requests, and delivering them paints the scene (the whole album first after
-// an Invalidate). Only posted events: the form's own timers must never fire in a replay.
-void DeliverPaints() {
-    QCoreApplication::sendPostedEvents();
-}
-
-constexpr int32_t Timer1PeriodMs = 16; // one event per display frame
 constexpr int32_t ReplayEvents = 3000; // 48 s of show at the default speed
 
 // What the user does, and when (in Timer1 events).
@@ -117,44 +97,6 @@ std::vector<TPress> Schedule() {
     };
 }
 
-// The replay's clock: Timer1 every display frame while enabled, Timer2 whenever its own
-// interval, restarted by each of its events, has run out.
-class TReplay {
-  public:
-    explicit TReplay(TForm1& form) : Form(form), Timer2Due(form.Timer2.Interval()) {}
-
-    // One display frame; returns after the repaints it caused.
-    void Frame(THash& hash) {
-        NowMs += Timer1PeriodMs;
-        if (Form.Timer2.Enabled() && Form.Timer2.Interval() > 0 && NowMs >= Timer2Due) {
-            Form.Timer2Timer();
-            Timer2Due = NowMs + Form.Timer2.Interval();
-            Observe(hash);
-        }
-        if (Form.Timer1.Enabled()) {
-            Form.Timer1Timer();
-            Observe(hash);
-        }
-    }
-    // A control pressed between two frames.
-    void Press(const TPress& press, THash& hash) {
-        press.Act(Form);
-        if (press.RestartsLauncher) Timer2Due = NowMs + Form.Timer2.Interval();
-        Observe(hash);
-    }
-
-  private:
-    void Observe(THash& hash) {
-        DeliverPaints();
-        hash.Add(Form.PaintBox1.FrontBuffer().Image());
-        hash.Add(Form.Show.Album->Work->Image());
-    }
-
-    TForm1& Form;
-    int64_t NowMs = 0;
-    int64_t Timer2Due;
-};
-
 struct TCheckpoint {
     int32_t AfterEvent;
     uint64_t Expected;
@@ -183,32 +125,25 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     Sprites::SeedStream(20251231);
     Uoskeva::SeedStartAngles(20260101);
     TForm1 form;
-    TPaintCounter paints(form.PaintBox1);
-    // The first paint (the whole album) needs the window system's events, which could also
-    // fire the timers: they rest while the window opens.
-    form.Timer1.SetEnabled(false);
-    form.Timer2.SetEnabled(false);
-    form.show();
-    for (int pass = 0; pass < 200 && paints.Count == 0; ++pass)
-        QCoreApplication::processEvents();
-    ASSERT_GT(paints.Count, 0) << "the scene was never painted";
+    ASSERT_TRUE(ShowAndPaintFirst(form)) << "the scene was never painted";
     int32_t wholeRepaints = 0;
     form.Show.Scene.OnRepaint = [&] {
         ++wholeRepaints;
         form.PaintBox1Paint();
     };
-    form.Timer1.SetEnabled(true);
-    form.Timer2.SetEnabled(true);
 
-    TReplay replay(form);
     THash hash;
+    TReplay replay(form, [&] {
+        hash.Add(form.PaintBox1.FrontBuffer().Image());
+        hash.Add(form.Show.Album->Work->Image());
+    });
     const std::vector<TPress> schedule = Schedule();
     auto nextPress = schedule.begin();
     auto checkpoint = Checkpoints.begin();
     for (int32_t event = 1; event <= ReplayEvents; ++event) {
         for (; nextPress != schedule.end() && nextPress->AtEvent == event; ++nextPress)
-            replay.Press(*nextPress, hash);
-        replay.Frame(hash);
+            replay.Press(nextPress->Act, nextPress->RestartsLauncher);
+        replay.Frame();
         if (checkpoint != Checkpoints.end() && checkpoint->AfterEvent == event) {
             EXPECT_EQ(hash.Value(), checkpoint->Expected)
                 << "after event " << event << " (0x" << std::hex << hash.Value() << ")\n"

@@ -51,11 +51,14 @@ expect_files "$scratch/program.list" /usr/bin/oskeva /usr/share/applications/osk
     /usr/share/metainfo/org.oskeva.Oskeva.metainfo.xml \
     /usr/share/xscreensaver/config/oskeva.xml \
     /usr/share/applications/screensavers/oskeva.desktop \
-    /usr/share/doc/oskeva/copyright /usr/share/doc/oskeva/changelog.gz
+    /usr/share/doc/oskeva/copyright /usr/share/doc/oskeva/changelog.gz \
+    /usr/lib/oskeva/modules/oskeva-record.so
 expect_files "$scratch/dev.list" /usr/lib/libsprites.a /usr/include/sprites/sprites.h \
     /usr/lib/cmake/Sprites/SpritesConfig.cmake /usr/lib/cmake/Sprites/SpritesTargets.cmake \
     /usr/share/doc/libsprites-dev/copyright /usr/share/doc/libsprites-dev/changelog.gz
-! grep -E '^/usr/(include|lib)/' "$scratch/program.list" || fail "the program's package holds engine files"
+# The program's own directory under /usr/lib holds its recording module, nothing of the engine.
+! grep -E '^/usr/(include|lib)/' "$scratch/program.list" | grep -vE '^/usr/lib/(oskeva/.*)?$' ||
+    fail "the program's package holds engine files"
 ! grep -E '^/usr/(bin|share/(applications|man|metainfo|icons|xscreensaver))/' "$scratch/dev.list" ||
     fail "the engine's package holds program files"
 shared=$(comm -12 <(grep -v '/$' "$scratch/program.list") <(grep -v '/$' "$scratch/dev.list"))
@@ -71,6 +74,10 @@ status=0
 "$root/usr/bin/oskeva" --speed 99 2>"$scratch/refusal" || status=$?
 [ "$status" -eq 2 ] || fail "the unpacked oskeva --speed 99 exited with $status, expected 2"
 grep -q -- "--speed" "$scratch/refusal" || fail "the refusal does not name --speed"
+# Recording opens the module from the program's own library directory.
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/oskeva" --record "$scratch/moment.gif" --size 64x64 \
+    --duration 0.2 2>"$scratch/record.log" || { cat "$scratch/record.log"; fail "the unpacked oskeva does not record"; }
+[ "$(head -c 6 "$scratch/moment.gif")" = GIF89a ] || fail "the unpacked oskeva wrote no GIF"
 
 # The manual as man finds it: by name, in section 6 of the unpacked root, readable.
 [ "$(MANPATH="$root/usr/share/man" man -w oskeva)" = "$root/usr/share/man/man6/oskeva.6.gz" ] ||

@@ -1,0 +1,59 @@
+#include "destination.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace Uoskeva::Record {
+
+namespace {
+
+// Temporary files are made with no rights for others; the finished file gets the rights a
+// new file of the user gets.
+void GiveUsualRights(int file) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(file, 0666 & ~mask);
+}
+
+} // namespace
+
+TDestination::TDestination(std::string path) : Final(std::move(path)) {
+    const std::filesystem::path final(Final);
+    const std::filesystem::path directory =
+        final.has_parent_path() ? final.parent_path() : std::filesystem::path(".");
+    // Hidden, and unique: made with O_EXCL, so it never opens a file that already exists.
+    const std::string hidden = std::string(".").append(final.filename().string()).append(".XXXXXX");
+    const std::string pattern = (directory / hidden).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int file = mkstemp(name.data());
+    if (file < 0) {
+        Why = "cannot write " + Final + ": " + std::strerror(errno);
+        return;
+    }
+    GiveUsualRights(file);
+    close(file);
+    Temporary = name.data();
+}
+
+TDestination::~TDestination() {
+    if (Ready() && !Committed) std::remove(Temporary.c_str());
+}
+
+bool TDestination::Commit() {
+    if (std::rename(Temporary.c_str(), Final.c_str()) != 0) {
+        Why = "cannot write " + Final + ": " + std::strerror(errno);
+        return false;
+    }
+    Committed = true;
+    return true;
+}
+
+} // namespace Uoskeva::Record

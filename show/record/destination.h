@@ -1,0 +1,31 @@
+#pragma once
+// Where a recording is written: a temporary file beside the final name, renamed onto it only
+// once the file is whole, so no half-written file ever stands under the name the user gave.
+
+#include <string>
+
+namespace Uoskeva::Record {
+
+class TDestination {
+  public:
+    explicit TDestination(std::string path);
+    // Removes the temporary file unless it was committed.
+    ~TDestination();
+    TDestination(const TDestination&) = delete;
+    TDestination& operator=(const TDestination&) = delete;
+
+    // False, with Error() set, when no file can be made beside the final name.
+    bool Ready() const { return !Temporary.empty(); }
+    const std::string& TemporaryPath() const { return Temporary; }
+    const std::string& FinalPath() const { return Final; }
+    bool Commit();
+    const std::string& Error() const { return Why; }
+
+  private:
+    std::string Final;
+    std::string Temporary;
+    std::string Why;
+    bool Committed = false;
+};
+
+} // namespace Uoskeva::Record

@@ -1,0 +1,114 @@
+#include "media_file.h"
+
+namespace Uoskeva::Record {
+
+namespace {
+
+const char* MuxerName(TContainer container) {
+    switch (container) {
+    case TContainer::Mp4:
+        return "mp4";
+    case TContainer::Webm:
+        return "webm";
+    case TContainer::Gif:
+        return "gif";
+    }
+    return "";
+}
+
+} // namespace
+
+std::unique_ptr<TMediaFile> TMediaFile::Open(const TVideoSettings& settings, std::string& error) {
+    auto file = std::make_unique<TMediaFile>();
+    if (!file->Create(settings, error)) return nullptr;
+    return file;
+}
+
+TMediaFile::~TMediaFile() {
+    Close();
+}
+
+bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
+    // What goes wrong is said in one line of ours; the libraries' own chatter stays out.
+    av_log_set_level(AV_LOG_QUIET);
+    // The muxer is named, not guessed: the file is written under a temporary name.
+    int result = avformat_alloc_output_context2(&File, nullptr, MuxerName(settings.Container),
+                                                settings.Path.c_str());
+    if (result < 0 || !File) {
+        error = "cannot make a " + std::string(MuxerName(settings.Container)) + " file";
+        return false;
+    }
+    Video = TVideoStream::Open(*File, settings, error);
+    if (!Video) return false;
+    if (settings.Audio && settings.Container != TContainer::Gif) {
+        Audio = TAudioStream::Open(*File, settings, error);
+        if (!Audio) return false;
+    }
+    result = avio_open(&File->pb, settings.Path.c_str(), AVIO_FLAG_WRITE);
+    if (result < 0) {
+        error = "cannot write " + settings.Path + ": " + AvError(result);
+        return false;
+    }
+    result = avformat_write_header(File, nullptr);
+    if (result < 0) {
+        error = "cannot write " + settings.Path + ": " + AvError(result);
+        return false;
+    }
+    return true;
+}
+
+bool TMediaFile::AddFrame(const uint32_t* pixels, int32_t stride) {
+    const int result = Video->Add(pixels, stride, *this);
+    return result >= 0 || Failed("cannot encode a picture", result);
+}
+
+bool TMediaFile::AddAudio(std::span<const float> stereo) {
+    if (!Audio) return true;
+    const int result = Audio->Add(stereo, *this);
+    return result >= 0 || Failed("cannot encode the sound", result);
+}
+
+bool TMediaFile::Finish() {
+    if (Finished) return LastError.empty();
+    Finished = true;
+    if (int result = Video->Flush(*this); result < 0) return Failed("cannot encode", result);
+    if (Audio)
+        if (int result = Audio->Flush(*this); result < 0) return Failed("cannot encode", result);
+    if (int result = av_write_trailer(File); result < 0) return Failed("cannot write", result);
+    if (int result = avio_closep(&File->pb); result < 0) return Failed("cannot write", result);
+    return LastError.empty();
+}
+
+bool TMediaFile::Write(AVPacket& packet, const AVCodecContext& codec, int streamIndex) {
+    packet.stream_index = streamIndex;
+    // Without a duration the last picture has none, and players (and the MP4 edit list) cut
+    // it off; a picture lasts one tick of the video's time base.
+    if (packet.duration == 0 && codec.codec_type == AVMEDIA_TYPE_VIDEO) packet.duration = 1;
+    av_packet_rescale_ts(&packet, codec.time_base, File->streams[streamIndex]->time_base);
+    const int result = av_interleaved_write_frame(File, &packet);
+    // A full disk shows first in the byte stream's error, before any call fails.
+    const int streamError = File->pb ? File->pb->error : 0;
+    if (result < 0) return Failed("cannot write", result);
+    if (streamError < 0) return Failed("cannot write", streamError);
+    return true;
+}
+
+bool TMediaFile::Failed(const std::string& what, int code) {
+    if (LastError.empty()) LastError = what + ": " + AvError(code);
+    return false;
+}
+
+void TMediaFile::Close() {
+    if (!File) return;
+    if (File->pb) avio_closep(&File->pb);
+    avformat_free_context(File);
+    File = nullptr;
+}
+
+} // namespace Uoskeva::Record
+
+// The module's one entry point, looked up by name when a recording starts.
+extern "C" __attribute__((visibility("default"))) Uoskeva::Record::TVideoWriter*
+OskevaOpenVideoWriter(const Uoskeva::Record::TVideoSettings& settings, std::string& error) {
+    return Uoskeva::Record::TMediaFile::Open(settings, error).release();
+}

@@ -1,0 +1,144 @@
+#include "video_stream.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+#include <cstring>
+
+namespace Uoskeva::Record {
+
+namespace {
+
+// 4:2:0 needs even sides (the H.264 encoder refuses odd ones): an odd side gets one black
+// line, which players show as a sliver of the border.
+int32_t EvenUp(int32_t side) {
+    return side + (side & 1);
+}
+
+const char* EncoderName(TContainer container) {
+    switch (container) {
+    case TContainer::Mp4:
+        return "libx264";
+    case TContainer::Webm:
+        return "libvpx-vp9";
+    case TContainer::Gif:
+        return "gif";
+    }
+    return "";
+}
+
+// Chosen by measuring speed, memory and size on recordings of the show (README,
+// "Recording"). Without look-ahead and B-frames x264 keeps a handful of pictures instead of
+// dozens (1920 x 1080: about 110 MB instead of 300) for files larger by half, which stay
+// small: the scene is mostly still. Below 1920 x 1080 veryfast makes files a quarter smaller
+// at little cost; from there on it costs a third more time than ultrafast, which the speed
+// that large pictures need cannot spare.
+constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
+
+const char* X264Preset(const AVCodecContext& codec) {
+    const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
+    return area < SmallestUltraFastArea ? "veryfast" : "ultrafast";
+}
+
+void TuneEncoder(AVCodecContext& codec, TContainer container) {
+    if (container == TContainer::Mp4) {
+        av_opt_set(codec.priv_data, "preset", X264Preset(codec), 0);
+        av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
+        av_opt_set(codec.priv_data, "crf", "20", 0);
+    } else if (container == TContainer::Webm) {
+        av_opt_set(codec.priv_data, "deadline", "realtime", 0);
+        av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
+        av_opt_set_int(codec.priv_data, "row-mt", 1, 0);
+        // As for x264: no pictures held back for look-ahead (350 MB at 1920 x 1080 with them).
+        av_opt_set_int(codec.priv_data, "lag-in-frames", 0, 0);
+        av_opt_set_int(codec.priv_data, "crf", 30, 0);
+        codec.bit_rate = 0;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TVideoStream>
+TVideoStream::Open(AVFormatContext& file, const TVideoSettings& settings, std::string& error) {
+    auto stream = std::make_unique<TVideoStream>();
+    if (!stream->Configure(file, settings, error)) return nullptr;
+    return stream;
+}
+
+bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settings,
+                             std::string& error) {
+    TNewStream added;
+    if (!AddStream(file, EncoderName(settings.Container), added, error)) return false;
+    Picture.reset(av_frame_alloc());
+    if (!Picture) {
+        error = "out of memory";
+        return false;
+    }
+    Codec = std::move(added.Codec);
+    const bool paletted = settings.Container == TContainer::Gif;
+    Width = settings.Width;
+    Height = settings.Height;
+    Codec->width = paletted ? Width : EvenUp(Width);
+    Codec->height = paletted ? Height : EvenUp(Height);
+    Codec->pix_fmt = paletted ? AV_PIX_FMT_PAL8 : AV_PIX_FMT_YUV420P;
+    Codec->time_base = {1, settings.Fps};
+    Codec->framerate = {settings.Fps, 1};
+    Codec->gop_size = 2 * settings.Fps;
+    Codec->colorspace = AVCOL_SPC_SMPTE170M;
+    Codec->color_range = AVCOL_RANGE_MPEG;
+    TuneEncoder(*Codec, settings.Container);
+    if (!OpenEncoder(*Codec, added, "video", error)) return false;
+    StreamIndex = added.Stream->index;
+
+    Picture->format = Codec->pix_fmt;
+    Picture->width = Codec->width;
+    Picture->height = Codec->height;
+    if (av_frame_get_buffer(Picture.get(), 0) < 0) {
+        error = "out of memory";
+        return false;
+    }
+    if (!paletted) Yuv = std::make_unique<TYuvPicture>(Width, Height);
+    return true;
+}
+
+int TVideoStream::Add(const uint32_t* pixels, int32_t stride, TEncoderOutput& output) {
+    // The encoder may still hold the last frame's buffer.
+    if (const int result = av_frame_make_writable(Picture.get()); result < 0) return result;
+    if (const int result = Convert(pixels, stride); result < 0) return result;
+    Picture->pts = NextPts++;
+    return EncodeAndWrite(*Codec, Picture.get(), StreamIndex, output);
+}
+
+int TVideoStream::Flush(TEncoderOutput& output) {
+    return EncodeAndWrite(*Codec, nullptr, StreamIndex, output);
+}
+
+int TVideoStream::Convert(const uint32_t* pixels, int32_t stride) {
+    if (!Yuv) {
+        Quantise(pixels, stride);
+        return 0;
+    }
+    Yuv->Convert(pixels, stride,
+                 {{Picture->data[0], Picture->data[1], Picture->data[2]},
+                  {Picture->linesize[0], Picture->linesize[1], Picture->linesize[2]}});
+    PadEdges();
+    return 0;
+}
+
+void TVideoStream::Quantise(const uint32_t* pixels, int32_t stride) {
+    Palette.Quantise({pixels, stride / 4, Width, Height}, Picture->data[0], Picture->linesize[0]);
+    std::memcpy(Picture->data[1], Palette.Colours().data(), sizeof(TPalette));
+}
+
+// Black in limited-range YUV: luma 16, both chroma 128.
+void TVideoStream::PadEdges() {
+    if (Codec->width != Width)
+        for (int y = 0; y < Codec->height; ++y)
+            Picture->data[0][y * Picture->linesize[0] + Width] = 16;
+    if (Codec->height != Height)
+        std::memset(Picture->data[0] + Height * Picture->linesize[0], 16,
+                    static_cast<size_t>(Codec->width));
+}
+
+} // namespace Uoskeva::Record

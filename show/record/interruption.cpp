@@ -1,0 +1,44 @@
+#include "interruption.h"
+
+#include <csignal>
+
+namespace Uoskeva::Record {
+
+namespace {
+
+volatile std::sig_atomic_t Asked = 0;
+
+void Ask(int) {
+    Asked = 1;
+}
+
+void Handle(int signal, void (*handler)(int), int flags) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    action.sa_flags = flags;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+TInterruption::TInterruption() {
+    Asked = 0;
+    Handle(SIGINT, Ask, SA_RESETHAND);
+    Handle(SIGTERM, Ask, SA_RESETHAND);
+}
+
+TInterruption::~TInterruption() {
+    Handle(SIGINT, SIG_DFL, 0);
+    Handle(SIGTERM, SIG_DFL, 0);
+}
+
+void ReportFileLimitsAsErrors() {
+    Handle(SIGXFSZ, SIG_IGN, 0);
+}
+
+bool TInterruption::Requested() const {
+    return Asked != 0;
+}
+
+} // namespace Uoskeva::Record

@@ -1,0 +1,20 @@
+#pragma once
+// Ctrl+C (or a polite kill) during a recording: the first ends the recording at the next
+// frame, so the file is finished and playable; a second one ends the program at once.
+
+namespace Uoskeva::Record {
+
+class TInterruption {
+  public:
+    TInterruption();
+    ~TInterruption();
+    TInterruption(const TInterruption&) = delete;
+    TInterruption& operator=(const TInterruption&) = delete;
+
+    bool Requested() const;
+};
+
+// A file grown past its size limit is a write error to report, not a reason to die.
+void ReportFileLimitsAsErrors();
+
+} // namespace Uoskeva::Record

@@ -1,0 +1,228 @@
+// Recordings as a player sees them: the program records, the ffmpeg tool decodes. The scene
+// recorded losslessly is the very scene the pixel guard's replay shows; the same seed gives
+// the same decoded pictures; a burst is heard when its cloud lights up; Ctrl+C leaves a
+// playable file; a file that cannot be written leaves nothing behind.
+
+#include "parts/launcher.h"
+#include "recorded_file.h"
+#include "replay_driver.h"
+
+#include "form.h"
+#include "tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace RecordedFile;
+
+constexpr uint32_t Seed = 20251231;
+const QSize SceneSize(605, 386);
+
+QString Seconds(double seconds) {
+    return QString::number(seconds);
+}
+
+// The scene as the replay shows it after each of the first `events` display frames, from
+// none on.
+std::vector<QImage> ReplayedScenes(uint32_t seed, int32_t events) {
+    Sprites::SeedStream(seed);
+    Uoskeva::SeedStartAngles(seed);
+    Uoskeva::TForm1 form;
+    EXPECT_TRUE(ReplayDriver::ShowAndPaintFirst(form));
+    ReplayDriver::TReplay replay(form, nullptr);
+    std::vector<QImage> scenes{form.PaintBox1.FrontBuffer().Image().copy()};
+    for (int32_t event = 1; event <= events; ++event) {
+        replay.Frame();
+        scenes.push_back(form.PaintBox1.FrontBuffer().Image().copy());
+    }
+    return scenes;
+}
+
+int32_t EventsBy(double seconds) {
+    return static_cast<int32_t>(seconds * 1000 / 16);
+}
+
+// Pictures at chosen moments are exact. A video's frames are lossy, so each is checked to be
+// closer to the scene of its own moment than to the scenes four display frames either side.
+TEST(Recording, SceneSizeFramesAreTheReplaysFrames) {
+    const QTemporaryDir dir;
+    const QStringList common{"--size", "scene", "--seed", QString::number(Seed)};
+    const std::vector<QImage> scenes = ReplayedScenes(Seed, EventsBy(1.5) + 4);
+
+    for (const double seconds : {0.0, 0.5, 1.5}) {
+        const QString png = dir.filePath(QString("at%1.png").arg(seconds));
+        ASSERT_EQ(RunProgram(QStringList{"--record", png, "--duration", Seconds(seconds)} + common)
+                      .Status,
+                  0);
+        EXPECT_TRUE(SamePixels(QImage(png).convertToFormat(QImage::Format_RGB32),
+                               scenes[static_cast<size_t>(EventsBy(seconds))]))
+            << seconds << " s";
+    }
+    constexpr int32_t Fps = 50; // a frame every 20 ms: after events 0, 1, 2, 3, 5, 6 ...
+    const QString mp4 = dir.filePath("show.mp4");
+    ASSERT_EQ(RunProgram(
+                  QStringList{"--record", mp4, "--fps", QString::number(Fps), "--duration", "1.5"} +
+                  common)
+                  .Status,
+              0);
+    const std::vector<QImage> frames = Frames(mp4, QSize(606, 386));
+    ASSERT_EQ(frames.size(), 75u);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        const QImage frame = frames[k].copy(QRect(QPoint(), SceneSize));
+        const auto own = static_cast<size_t>(EventsBy(static_cast<double>(k) / Fps));
+        const double psnr = Psnr(frame, scenes[own]);
+        EXPECT_GT(psnr, 28) << "frame " << k;
+        for (const size_t other : {own >= 4 ? own - 4 : own, own + 4}) {
+            if (SamePixels(scenes[other], scenes[own])) continue;
+            EXPECT_GT(psnr, Psnr(frame, scenes[other])) << "frame " << k << ", event " << other;
+        }
+    }
+}
+
+TEST(Recording, SameOptionsAndSeedGiveTheSameDecodedPictures) {
+    const QTemporaryDir dir;
+    for (const char* extension : {"mp4", "webm"}) {
+        const auto record = [&](const QString& name, uint32_t seed) {
+            const QString path = dir.filePath(name + "." + extension);
+            EXPECT_EQ(RunProgram({"--record", path, "--size", "320x200", "--duration", "2",
+                                  "--seed", QString::number(seed), "--sound"})
+                          .Status,
+                      0);
+            return FrameDigests(path);
+        };
+        const QByteArray first = record("first", Seed);
+        EXPECT_EQ(first.count('\n'), 60) << extension;
+        EXPECT_EQ(record("again", Seed), first) << extension;
+        EXPECT_NE(record("other", Seed + 1), first) << extension;
+    }
+}
+
+// A cloud lights up as a tight ball of sparks before it spreads: the first frame whose sky
+// holds a 12 x 12 square more than half bright. The sparks of a rising rocket's trail are
+// scattered and never fill one.
+bool HoldsABrightBall(const QImage& frame) {
+    constexpr int Side = 12;
+    constexpr int Sky = 130; // above the tower's top
+    const int width = frame.width();
+    // Bright pixels above and left of each point, so any square's count is four look-ups.
+    std::vector<int> below((width + 1) * (Sky + 1), 0);
+    for (int y = 0; y < Sky; ++y)
+        for (int x = 0; x < width; ++x)
+            below[(y + 1) * (width + 1) + x + 1] =
+                (qGray(frame.pixel(x, y)) > 140) + below[y * (width + 1) + x + 1] +
+                below[(y + 1) * (width + 1) + x] - below[y * (width + 1) + x];
+    for (int y = Side; y <= Sky; ++y)
+        for (int x = Side; x <= width; ++x) {
+            const int bright = below[y * (width + 1) + x] - below[(y - Side) * (width + 1) + x] -
+                               below[y * (width + 1) + x - Side] +
+                               below[(y - Side) * (width + 1) + x - Side];
+            if (2 * bright > Side * Side) return true;
+        }
+    return false;
+}
+
+double Energy(const std::vector<int16_t>& stereo, double fromSeconds, double toSeconds) {
+    const auto from = static_cast<size_t>(std::max(0.0, fromSeconds) * 44100);
+    const auto to = static_cast<size_t>(toSeconds * 44100);
+    double sum = 0;
+    for (size_t i = 2 * from; i < 2 * to && i < stereo.size(); ++i)
+        sum += static_cast<double>(stereo[i]) * stereo[i];
+    return sum / static_cast<double>(std::max<size_t>(1, 2 * (to - from)));
+}
+
+TEST(Recording, ABurstIsHeardWithinAFrameOfItsCloudLightingUp) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("burst.mp4");
+    constexpr int32_t Fps = 30;
+    // One piece at a time, so the first ball of sparks is the first cloud.
+    ASSERT_EQ(RunProgram({"--record", path, "--size", "scene", "--sound", "--rockets", "3",
+                          "--seed", QString::number(Seed), "--duration", "3"})
+                  .Status,
+              0);
+    const std::vector<QImage> frames = Frames(path, QSize(606, 386));
+    const std::vector<int16_t> sound = Sound(path);
+    ASSERT_EQ(frames.size(), 90u);
+    size_t cloud = 0;
+    while (cloud < frames.size() && !HoldsABrightBall(frames[cloud]))
+        ++cloud;
+    ASSERT_LT(cloud, frames.size()) << "no cloud lit up";
+    const double frame = 1.0 / Fps;
+    const double lit = static_cast<double>(cloud) * frame;
+    // The boom's attack: within a frame of the picture, far louder than the 100 ms before.
+    const double before = Energy(sound, lit - frame - 0.1, lit - frame);
+    double loudest = 0;
+    for (double t = lit - frame; t < lit + frame; t += 0.005)
+        loudest = std::max(loudest, Energy(sound, t, t + 0.005));
+    EXPECT_GT(loudest, 8 * before + 1e4) << "cloud at " << lit << " s, before " << before;
+}
+
+TEST(Recording, CtrlCFinishesAPlayableFile) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("stopped.mp4");
+    QProcess process;
+    process.setProcessEnvironment(ProgramEnvironment());
+    process.start(OSKEVA_PROGRAM, {"--record", path, "--size", "scene", "--duration", "3600"});
+    ASSERT_TRUE(process.waitForStarted());
+    // Until the recording has begun: its temporary file exists.
+    for (int wait = 0;
+         wait < 600 && QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).isEmpty(); ++wait)
+        QThread::msleep(50);
+    QThread::msleep(1500);
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_FALSE(FrameDigests(path).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList{"stopped.mp4"});
+}
+
+TEST(Recording, AFileThatCannotBeWrittenLeavesNothingBehind) {
+    const QTemporaryDir dir;
+    struct Case {
+        QStringList Arguments;
+        int Status;
+        QString Prefix;
+    };
+    const std::vector<Case> cases{
+        {{"--record", dir.filePath("missing/show.mp4")}, 1, {}},
+        {{"--record", dir.filePath("show.mkv")}, 2, {}},
+        {{"--record", dir.filePath("show.mp4"), "--size", "7681x100"}, 2, {}},
+        {{"--record", dir.filePath("show.mp4"), "--press", "1:Q"}, 2, {}},
+        // A disk that fills up: the file may not grow past 64 KB.
+        {{"--record", dir.filePath("show.mp4"), "--duration", "20", "--size", "640x360"},
+         1,
+         "ulimit -f 64; exec"},
+        {{"--record", dir.filePath("show.png"), "--size", "1920x1080", "--duration", "1"},
+         1,
+         "ulimit -f 4; exec"},
+    };
+    for (const Case& c : cases) {
+        const TRun run = RunProgram(c.Arguments, c.Prefix);
+        EXPECT_EQ(run.Status, c.Status) << c.Arguments.join(' ').toStdString();
+        EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
+        EXPECT_TRUE(run.Errors.startsWith("oskeva: ")) << run.Errors.toStdString();
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                        .isEmpty())
+            << c.Arguments.join(' ').toStdString();
+    }
+}
+
+TEST(Recording, ThePlainProgramLinksNoCodecLibrary) {
+    QProcess ldd;
+    ldd.start("ldd", {OSKEVA_PROGRAM});
+    ASSERT_TRUE(ldd.waitForFinished());
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_TRUE(libraries.contains("libQt6Widgets")) << "ldd did not list the program's libraries";
+    for (const char* codec :
+         {"libavcodec", "libavformat", "libavutil", "libswscale", "libswresample"})
+        EXPECT_FALSE(libraries.contains(codec)) << codec;
+}
+
+} // namespace
