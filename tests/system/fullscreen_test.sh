@@ -38,13 +38,16 @@ key() {
     xdotool key "$1" || fail "could not press $1"
 }
 pixel() { # R G B of (X, Y) in the last screenshot
-    # One conversion per screenshot, then a read of three bytes per pixel: a conversion per
-    # pixel (a hundred a check) took longer than the test may on a busy machine.
+    # One conversion per screenshot (kept in files: this runs in a subshell), then a read of
+    # three bytes per pixel; a conversion per pixel (a hundred a check) took longer than the
+    # test may on a busy machine.
     if [ ! -f "$work/shot.rgb" ]; then
         convert "$work/shot.png" -depth 8 "rgb:$work/shot.rgb" || fail "no pixels in the screenshot"
-        shot_width=$(identify -format %w "$work/shot.png")
+        identify -format %w "$work/shot.png" >"$work/shot.width"
     fi
-    echo $(od -An -tu1 -j $((($2 * shot_width + $1) * 3)) -N3 "$work/shot.rgb")
+    local width
+    width=$(<"$work/shot.width")
+    echo $(od -An -tu1 -j $((($2 * width + $1) * 3)) -N3 "$work/shot.rgb")
 }
 # The scene doubled with its top-left at (X0, Y0) of the last screenshot: each sampled scene
 # pixel is a 2 x 2 block of one colour, and the sky left of the tower is lit.
