@@ -2,6 +2,7 @@
 
 #include "click_launch.h"
 #include "countdown_states.h"
+#include "countdown_zone.h"
 #include "form.h"
 
 namespace Uoskeva {
@@ -18,8 +19,7 @@ void TCountdownShow::Start(std::optional<QTime> time) {
     if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Form.Album, Form.SceneCenterX);
     Glyphs->Clear();
     Time = time;
-    const QDateTime now = Countdown.Now();
-    Countdown.Start(Time ? NextTimeOfDay(now, *Time) : NextNewYear(now));
+    Countdown.Start(CountdownTarget(Countdown.Now(), Time, Zone));
     Shown = {};
     Glyphs->Pool().State = CountdownState::Counting;
 }
@@ -92,6 +92,7 @@ bool TCountdownShow::InFinaleRush() const {
 }
 
 void ApplyCountdownOption(TForm1& form, const TShowOptions& options) {
+    form.CountdownShow.SetZone(options.Zone);
     if (options.Countdown) form.CountdownShow.Start(options.CountdownTime);
 }
 

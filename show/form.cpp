@@ -107,6 +107,7 @@ void TForm1::SetUpKeysAndMenu() {
         TMenuSection::Extras, "Sound", Qt::Key_M, [this] { return Sound.IsOn(); },
         [this] { Sound.Toggle(); });
     AddCountdownControls(*this);
+    AddGreetingControls(*this);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab

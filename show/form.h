@@ -8,6 +8,7 @@
 #include "countdown_show.h"
 #include "fullscreen.h"
 #include "keys_menu.h"
+#include "own_greeting.h"
 #include "paintbox.h"
 #include "pictures.h"
 #include "sound/show_sound.h"
@@ -114,6 +115,8 @@ class TForm1 : public QWidget {
     // fired by a click on the scene
     TCountdownShow CountdownShow{*this};
     TClickLauncher ClickLauncher{*this};
+    // The user's own words for the greeting, taken at the next "Voeux".
+    TOwnGreeting OwnGreeting{*this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

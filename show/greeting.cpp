@@ -1,8 +1,9 @@
-// The greeting: the letters of "HAPPY NEW YEAR" rise one by one from the bottom of the scene,
-// glide onto their places in a line near the top, stand for a while, then fly apart and fall
-// out of the scene. The pool's State is the phase of the run.
+// The greeting: the letters of "HAPPY NEW YEAR", or of the user's own words, rise one by one
+// from the bottom of the scene, glide onto their places in a line near the top, stand for a
+// while, then fly apart and fall out of the scene. The pool's State is the phase of the run.
 
 #include "form.h"
+#include "greeting_letters.h"
 #include "greeting_states.h"
 
 #include "tables.h"
@@ -140,24 +141,30 @@ void TForm1::GreetingStep() {
 }
 
 // A new request restarts the run from its beginning, whatever phase it is in.
+// Words typed since the last run replace the letters first.
 void TForm1::Button3Click() {
+    OwnGreeting.TakeWaitingWords();
     if (LetterPool) LetterPool->State = StartRequested;
+}
+
+void LoadLetters(TPool& letters, const std::string& prefix, int32_t sceneCenterX,
+                 int32_t sceneHeight) {
+    for (int32_t j = 1; j <= letters.Count; ++j) {
+        letters.Load(j, prefix + std::to_string(j));
+        letters.MoveTo(j, static_cast<float>(sceneCenterX + RiseOffsetX),
+                       static_cast<float>(sceneHeight));
+        letters.SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
+                         Sprites::EdgeFree);
+        // Letter 1 is drawn over the others.
+        letters.SetDepth(j, letters.Count - j);
+        letters.SetActive(j, false);
+    }
 }
 
 void TForm1::SetUpLetters() {
     LetterPool = Album->NewPool(LetterCount);
     LetterPool->State = Idle;
-    const int32_t height = Album->GetHeight();
-    for (int32_t j = 1; j <= LetterCount; ++j) {
-        LetterPool->Load(j, "Lettres" + std::to_string(j));
-        LetterPool->MoveTo(j, static_cast<float>(SceneCenterX + RiseOffsetX),
-                           static_cast<float>(height));
-        LetterPool->SetEdges(j, Sprites::EdgeFree, Sprites::EdgeFree, Sprites::EdgeFree,
-                             Sprites::EdgeFree);
-        // Letter 1 is drawn over the others.
-        LetterPool->SetDepth(j, LetterPool->Count - j);
-        LetterPool->SetActive(j, false);
-    }
+    LoadLetters(*LetterPool, "Lettres", SceneCenterX, Album->GetHeight());
 }
 
 } // namespace Uoskeva

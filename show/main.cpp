@@ -66,6 +66,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
+    // Before any window shows, but only the application knows the fonts.
+    if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Form1.PaintBox1.Font))
+        return Report(*refusal);
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Uoskeva::ApplyOptions(Form1, options);
     if (options.Root || options.WindowId) return RunScreenSaver(Form1, options);

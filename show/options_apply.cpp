@@ -1,7 +1,9 @@
 #include "options_apply.h"
 
 #include "form.h"
+#include "own_greeting.h"
 #include "start_angle.h"
+#include "tower_year.h"
 
 #include "tables.h"
 
@@ -16,6 +18,8 @@ void ApplyOptions(TForm1& form, const TShowOptions& options) {
     form.Sound.SetVolume(options.Volume);
     form.Sound.SetOn(options.Sound);
     ApplyCountdownOption(form, options);
+    ApplyYearOption(form, options); // after the countdown, whose coming year it may show
+    ApplyGreetingOption(form, options);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
 }

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Takes the README's still picture of a greeting of one's own: the real program, seeded, with
+# Greek words and 2027 on the tower, "Voeux" pressed by its key, the window grabbed once the
+# words stand.
+#   scripts/readme-greeting.sh [OUTPUT.png]   (default docs/greeting.png)
+# SEED (2027) changes the picture; PROGRAM the binary.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+output=${1:-$here/../docs/greeting.png}
+case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
+program=${PROGRAM:-$here/../build/release/oskeva}
+[ -x "$program" ] || { echo "no $program: build it first (scripts/build.sh release)" >&2; exit 1; }
+
+inner=$(mktemp)
+trap 'rm -f "$inner"' EXIT
+cat >"$inner" <<'INNER'
+set -euo pipefail
+program=$1 output=$2 seed=$3
+"$program" --seed "$seed" --year 2027 --greeting "ΚΑΛΗ ΧΡΟΝΙΑ 2027!" & pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+id=""
+for _ in $(seq 1 50); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
+    [ -n "$id" ] && break
+    sleep 0.2
+done
+[ -n "$id" ] || { echo "no window" >&2; exit 1; }
+sleep 1
+xdotool mousemove --window "$id" 300 200 key --window "$id" v
+# Seventeen letters stand after 80 x 17 + 150 ticks, about 4.2 s at the default speed.
+sleep 5.5
+import -window "$id" "$output"
+INNER
+"$here/with-xvfb.sh" bash "$inner" "$program" "$output" "${SEED:-2027}"
+echo "Wrote $output ($(identify -format '%wx%h' "$output"), $(($(stat -c %s "$output") / 1024)) KiB)"
