@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's still picture of a greeting of one's own: the real program, seeded, with
-# Greek words and 2027 on the tower, "Voeux" pressed by its key, the window grabbed once the
+# Greek words and 2027 on the tower, "Voeux" clicked on the bar, the window grabbed once the
 # words stand.
 #   scripts/readme-greeting.sh [OUTPUT.png]   (default docs/greeting.png)
 # SEED (2027) changes the picture; PROGRAM the binary.
@@ -16,7 +16,8 @@ trap 'rm -f "$inner"' EXIT
 cat >"$inner" <<'INNER'
 set -euo pipefail
 program=$1 output=$2 seed=$3
-"$program" --seed "$seed" --year 2027 --greeting "ΚΑΛΗ ΧΡΟΝΙΑ 2027!" & pid=$!
+# At speed 3 the words stand for more than two seconds: time enough to grab them.
+"$program" --seed "$seed" --speed 3 --year 2027 --greeting "ΚΑΛΗ ΧΡΟΝΙΑ 2027!" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 id=""
 for _ in $(seq 1 50); do
@@ -26,9 +27,10 @@ for _ in $(seq 1 50); do
 done
 [ -n "$id" ] || { echo "no window" >&2; exit 1; }
 sleep 1
-xdotool mousemove --window "$id" 300 200 key --window "$id" v
-# Seventeen letters stand after 80 x 17 + 150 ticks, about 4.2 s at the default speed.
-sleep 5.5
+# "Voeux" on the bar: keys sent by xdotool reach no window without a window manager.
+xdotool mousemove --window "$id" 295 14 click 1
+# Seventeen letters stand after 80 x 17 + 150 ticks, about 8.4 s at 180 ticks a second.
+sleep 9
 import -window "$id" "$output"
 INNER
 "$here/with-xvfb.sh" bash "$inner" "$program" "$output" "${SEED:-2027}"
