@@ -6,26 +6,20 @@
 # SEED (2027) changes the picture; PROGRAM the binary.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-output=${1:-$here/../docs/greeting.png}
-case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
-program=${PROGRAM:-$here/../build/release/oskeva}
-[ -x "$program" ] || { echo "no $program: build it first (scripts/build.sh release)" >&2; exit 1; }
+# shellcheck source=readme-window.sh
+. "$here/readme-window.sh"
+readme_setup "$here/../docs/greeting.png" "${1:-}"
 
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
-cat >"$inner" <<'INNER'
+# The inner script runs in the virtual X server and finds the window as the helper does.
+cat "$here/readme-window.sh" - >"$inner" <<'INNER'
 set -euo pipefail
 program=$1 output=$2 seed=$3
 # At speed 3 the words stand for more than two seconds: time enough to grab them.
 "$program" --seed "$seed" --speed 3 --year 2027 --greeting "ΚΑΛΗ ΧΡΟΝΙΑ 2027!" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-id=""
-for _ in $(seq 1 50); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
-    [ -n "$id" ] && break
-    sleep 0.2
-done
-[ -n "$id" ] || { echo "no window" >&2; exit 1; }
+wait_for_show_window
 sleep 1
 # "Voeux" on the bar: keys sent by xdotool reach no window without a window manager.
 xdotool mousemove --window "$id" 295 14 click 1
