@@ -204,3 +204,23 @@ TEST_F(OwnGreetingTest, TheDialogTakesWordsAndKeepsBadOnesOpenSayingWhy) {
 }
 
 } // namespace
+
+namespace {
+
+// The check the program makes once it knows the fonts, before any window shows.
+TEST(OwnGreetingOption, ALetterNoFontDrawsIsRefusedOnOneLine) {
+    const Sprites::TFont font{"Arial", 27, Sprites::clRed, false};
+    Uoskeva::TShowOptions options;
+    EXPECT_FALSE(Uoskeva::RefuseUndrawnGreeting(options, font));
+    options.Greeting = Words("\u0393\u0395\u0399\u0391 \u00c9T\u00c9");
+    EXPECT_FALSE(Uoskeva::RefuseUndrawnGreeting(options, font));
+    options.Greeting = Words("AB\u0378C");
+    const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, font);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->ExitCode, 2);
+    EXPECT_EQ(refusal->Text.find('\n'), std::string::npos);
+    EXPECT_NE(refusal->Text.find("--greeting"), std::string::npos) << refusal->Text;
+    EXPECT_NE(refusal->Text.find("U+0378"), std::string::npos) << refusal->Text;
+}
+
+} // namespace
