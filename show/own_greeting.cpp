@@ -19,7 +19,7 @@ const QString Prompt = QStringLiteral(
     "Your words for the greeting, up to 40 characters.\nThey fly in at the next \"Voeux\".");
 
 // The letters of the greeting before: gone from the scene, their pool at rest for good. The
-// album keeps the pool and its glyphs, a few kilobytes a greeting.
+// album keeps the pool and its glyphs, up to about 0.2 MB a greeting.
 void RetireLetters(Sprites::TPool* letters) {
     if (!letters) return;
     for (int32_t j = 0; j <= letters->Count; ++j)
