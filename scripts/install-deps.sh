@@ -13,7 +13,9 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           # the screen saver asks the X server about a foreign window; its test makes one
           libxcb1-dev libx11-dev
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
-          libopenal-dev)
+          libopenal-dev
+          # the check of the show's include layers
+          python3)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

@@ -2,9 +2,9 @@
 // (their glyphs made, a line too wide fitted first), against the bar's greeting, which
 // takes nothing; and lettering the tower with a year once at start.
 
-#include "form.h"
-#include "greeting_text.h"
-#include "tower_year.h"
+#include "parts/greeting_text.h"
+#include "parts/tower_year.h"
+#include "sim_clock.h"
 
 #include "tables.h"
 
@@ -14,15 +14,10 @@
 
 namespace {
 
-using Uoskeva::TForm1;
-
-std::unique_ptr<TForm1> QuietForm() {
-    Sprites::SeedStream(2027);
-    auto form = std::make_unique<TForm1>();
-    form->Timer1.SetEnabled(false);
-    form->Timer2.SetEnabled(false);
-    return form;
-}
+struct TQuietShow {
+    Uoskeva::TSimulatedClock Clock;
+    Uoskeva::TShow Show{Clock};
+};
 
 // Arg 0: the bar's own greeting; 1: "BONNE ANNÉE" (11 characters); 2: 40 Greek characters,
 // fitting the scene at 27 pixels; 3: 40 W's, drawn smaller until they fit.
@@ -42,15 +37,16 @@ const char* WordsOf(int64_t arg) {
 }
 
 void BM_VoeuxTakingWords(benchmark::State& state) {
-    auto form = QuietForm();
+    Sprites::SeedStream(2027);
+    TQuietShow run;
     const char* text = WordsOf(state.range(0));
     const auto words =
         text
             ? std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting(QString::fromUtf8(text)))
             : Uoskeva::TGreetingCharacters{};
     for (auto _ : state) {
-        if (text) form->OwnGreeting.SetWords(words);
-        form->Button3Click();
+        if (text) run.Show.OwnGreeting.SetWords(words);
+        run.Show.StartGreeting();
     }
 }
 // Each set of words stays in the album (a few hundred kilobytes for 40 glyphs): a fixed

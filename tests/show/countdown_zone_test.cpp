@@ -2,10 +2,11 @@
 // of day, a time the zone's clock skips, and a whole count through the clock seam that ends
 // with the user's own words flying in.
 
-#include "countdown_zone.h"
-#include "form.h"
-#include "greeting_states.h"
-#include "greeting_text.h"
+#include "newyear/countdown_show.h"
+#include "newyear/countdown_zone.h"
+#include "parts/greeting_states.h"
+#include "parts/greeting_text.h"
+#include "show_under_test.h"
 
 #include "tables.h"
 
@@ -64,36 +65,34 @@ class ZoneCountdownTest : public testing::Test {
   protected:
     ZoneCountdownTest() {
         Sprites::SeedStream(77);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
-        Form->CountdownShow.SetClock([this] { return Now; });
+        Countdown.SetClock([this] { return Now; });
     }
-    using TForm1 = Uoskeva::TForm1;
 
     QDateTime Now = Utc(2026, 12, 31, 14, 59, 58); // two seconds to New Year in Tokyo
-    std::unique_ptr<TForm1> Form;
+    TShowUnderTest Run;
+    Uoskeva::TShow& Show = Run.Show;
+    Uoskeva::TCountdownShow Countdown{Show};
 };
 
 TEST_F(ZoneCountdownTest, TokyosNewYearArrivesAndTheOwnWordsFlyIn) {
-    Form->OwnGreeting.SetWords(
+    Show.OwnGreeting.SetWords(
         std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting("\u0421 \u041d\u0413")));
-    Form->CountdownShow.SetZone(ReadTimeZone("Asia/Tokyo"));
-    Form->CountdownShow.Start(std::nullopt);
-    EXPECT_EQ(Form->CountdownShow.Target().toUTC(), Utc(2026, 12, 31, 15, 0));
+    Countdown.SetZone(ReadTimeZone("Asia/Tokyo"));
+    Countdown.Start(std::nullopt);
+    EXPECT_EQ(Countdown.Target().toUTC(), Utc(2026, 12, 31, 15, 0));
 
-    Form->CountdownShow.Step();
-    EXPECT_EQ(Form->CountdownShow.ShownFace().Text, "2");
+    Countdown.Step();
+    EXPECT_EQ(Countdown.ShownFace().Text, "2");
     Now = Now.addMSecs(1999);
-    Form->CountdownShow.Step();
-    EXPECT_EQ(Form->CountdownShow.ShownFace().Text, "1");
-    EXPECT_EQ(Form->LetterPool->State, Uoskeva::GreetingState::Idle);
+    Countdown.Step();
+    EXPECT_EQ(Countdown.ShownFace().Text, "1");
+    EXPECT_EQ(Show.LetterPool->State, Uoskeva::GreetingState::Idle);
 
     Now = Now.addMSecs(1);
-    Form->CountdownShow.Step();
-    EXPECT_FALSE(Form->CountdownShow.IsOn());
-    EXPECT_EQ(Form->LetterPool->State, Uoskeva::GreetingState::StartRequested);
-    EXPECT_EQ(Form->LetterPool->Count, 4);
+    Countdown.Step();
+    EXPECT_FALSE(Countdown.IsOn());
+    EXPECT_EQ(Show.LetterPool->State, Uoskeva::GreetingState::StartRequested);
+    EXPECT_EQ(Show.LetterPool->Count, 4);
 }
 
 } // namespace

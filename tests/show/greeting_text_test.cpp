@@ -1,8 +1,8 @@
 // The user's own greeting as text: what is taken, what is refused and why, which letters a
 // font draws, and how a line too wide for the scene is made to fit.
 
-#include "greeting_fit.h"
-#include "greeting_text.h"
+#include "parts/greeting_fit.h"
+#include "parts/greeting_text.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,10 @@
 // and stand drawn in the scene, spaces take their width without a sprite, a line too wide
 // shrinks to fit, new words wait for the next "Voeux", and the dialog that takes them.
 
-#include "form.h"
-#include "greeting_fit.h"
-#include "greeting_text.h"
+#include "parts/greeting_fit.h"
+#include "parts/greeting_text.h"
+#include "show_under_test.h"
+#include "steer/greeting_dialog.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -22,7 +23,6 @@ namespace {
 
 using Sprites::TColor;
 using Sprites::TPool;
-using Uoskeva::TForm1;
 using Uoskeva::TGreetingCharacters;
 
 constexpr int32_t Standing = 3;
@@ -40,15 +40,14 @@ class OwnGreetingTest : public testing::Test {
   protected:
     OwnGreetingTest() {
         Sprites::SeedStream(2027);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
     }
 
-    TPool& Pool() const { return *Form->LetterPool; }
+    TPool& Pool() const { return *Show->LetterPool; }
     void Step(int32_t ticks = 1) const {
         for (int32_t i = 0; i < ticks; ++i)
-            Form->GreetingStep();
+            Show->GreetingStep();
     }
     // Ticks until the pool reaches State, or -1 past Limit.
     int32_t StepUntil(int32_t state, int32_t limit) const {
@@ -59,8 +58,8 @@ class OwnGreetingTest : public testing::Test {
         return -1;
     }
     void Fly(const char* text) const {
-        Form->OwnGreeting.SetWords(Words(text));
-        Form->Button3Click();
+        Show->OwnGreeting.SetWords(Words(text));
+        Show->StartGreeting();
     }
     Sprites::TRect SpriteRect(int32_t j) const {
         const Sprites::TSprite& s = *Pool().GetSprite(j);
@@ -69,7 +68,7 @@ class OwnGreetingTest : public testing::Test {
     }
     // The colours letter j shows in the scene, and how many of its pixels are glyph colour.
     std::set<TColor> ColoursOf(int32_t j, int32_t& glyphPixels) const {
-        const Sprites::TBitmap& work = *Form->Album->Work;
+        const Sprites::TBitmap& work = *Show->Album->Work;
         const Sprites::TRect r = SpriteRect(j);
         const Sprites::TToon& toon = *Pool().GetSprite(j)->Toon;
         std::set<TColor> colours;
@@ -83,7 +82,8 @@ class OwnGreetingTest : public testing::Test {
         return colours;
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr;
 };
 
 // Each script's letters, accents included, stand in the scene as red glyphs outlined in
@@ -127,7 +127,7 @@ TEST_F(OwnGreetingTest, LettersOfEveryScriptFlyInAndStandDrawn) {
 
         // A space between two letters leaves its own width and outline between them.
         Sprites::TBitmap measure(1, 1);
-        measure.Canvas().Font = Form->PaintBox1.Font;
+        measure.Canvas().Font = Show->Font;
         for (int32_t j = 2; j < count; ++j)
             if (words[static_cast<size_t>(j - 1)] == " ") {
                 EXPECT_EQ(Pool().GetX(j + 1) - SpriteRect(j - 1).Right,
@@ -142,9 +142,9 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
     ASSERT_EQ(Pool().Count, 40);
     ASSERT_EQ(StepUntil(Standing, 5000), StandTick(40));
     Sprites::TBitmap measure(1, 1);
-    measure.Canvas().Font = Form->PaintBox1.Font;
+    measure.Canvas().Font = Show->Font;
     const int32_t fullHeight = measure.Canvas().TextHeight("W");
-    const int32_t sceneWidth = Form->Album->Width;
+    const int32_t sceneWidth = Show->Album->Width;
     for (int32_t j = 1; j <= 40; ++j) {
         if (!Pool().GetSprite(j)) continue;
         const Sprites::TRect r = SpriteRect(j);
@@ -159,28 +159,29 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
 // Words given while the greeting runs leave that run alone; "Voeux" takes them, and the
 // letters of the run before leave the scene.
 TEST_F(OwnGreetingTest, NewWordsWaitForTheNextVoeux) {
-    Form->Button3Click();
+    Show->StartGreeting();
     Step(400);
-    TPool* const before = Form->LetterPool;
-    Form->OwnGreeting.SetWords(Words("\u0393\u0395\u0399\u0391"));
+    TPool* const before = Show->LetterPool;
+    Show->OwnGreeting.SetWords(Words("\u0393\u0395\u0399\u0391"));
     Step(10);
-    EXPECT_EQ(Form->LetterPool, before);
+    EXPECT_EQ(Show->LetterPool, before);
     EXPECT_EQ(before->State, 2);
 
-    Form->Button3Click();
-    EXPECT_NE(Form->LetterPool, before);
+    Show->StartGreeting();
+    EXPECT_NE(Show->LetterPool, before);
     EXPECT_EQ(before->CountSprites(), 0);
     EXPECT_EQ(before->State, 0);
     EXPECT_EQ(Pool().Count, 4);
     EXPECT_EQ(StepUntil(Standing, 2000), StandTick(4));
     // Pressed again, the same words fly again.
-    Form->Button3Click();
+    Show->StartGreeting();
     EXPECT_EQ(Pool().Count, 4);
 }
 
 TEST_F(OwnGreetingTest, TheDialogTakesWordsAndKeepsBadOnesOpenSayingWhy) {
-    Uoskeva::TOwnGreeting& own = Form->OwnGreeting;
-    own.AskForWords();
+    QWidget window;
+    Uoskeva::TGreetingDialog own(*Show, window);
+    own.Ask();
     QInputDialog* dialog = own.Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -197,9 +198,9 @@ TEST_F(OwnGreetingTest, TheDialogTakesWordsAndKeepsBadOnesOpenSayingWhy) {
     dialog->setTextValue(QString::fromUtf8("\u0421 \u041d\u041e\u0412\u042b\u041c"));
     dialog->accept();
     EXPECT_FALSE(dialog->isVisible());
-    Form->Button3Click();
+    Show->StartGreeting();
     EXPECT_EQ(Pool().Count, 7);
-    own.AskForWords();
+    own.Ask();
     EXPECT_EQ(dialog->textValue(), QString::fromUtf8("\u0421 \u041d\u041e\u0412\u042b\u041c"));
 }
 

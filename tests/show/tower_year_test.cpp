@@ -2,11 +2,11 @@
 // the skyline and exact on every frame of the flight, and the coming year of a countdown,
 // on the countdown zone's clock.
 
-#include "countdown_zone.h"
-#include "form.h"
-#include "options_apply.h"
-#include "pictures.h"
-#include "tower_year.h"
+#include "newyear/countdown_zone.h"
+#include "parts/pictures.h"
+#include "parts/tower_year.h"
+#include "show_under_test.h"
+#include "steer/options_apply.h"
 
 #include "tables.h"
 
@@ -21,7 +21,6 @@ namespace {
 
 using Sprites::TBitmap;
 using Sprites::TRect;
-using Uoskeva::TForm1;
 using Uoskeva::YearBand;
 using Uoskeva::YearDigits;
 
@@ -96,40 +95,40 @@ class TowerYearTest : public testing::Test {
   protected:
     TowerYearTest() {
         Sprites::SeedStream(1001);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
     }
 
     TPixels InScene(int32_t towerX, int32_t towerY) const {
-        return WhiteInBand(*Form->Album->Work, towerX + YearBand.Left, towerY + YearBand.Top);
+        return WhiteInBand(*Show->Album->Work, towerX + YearBand.Left, towerY + YearBand.Top);
     }
     TPixels Standing() const {
-        Form->PaintBox1Paint();
-        return InScene(Form->TowerX, Form->TowerY);
+        Show->PaintScene();
+        return InScene(Show->TowerX, Show->TowerY);
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr;
 };
 
 // Standing, on frames all through the flight while the band is in the scene, and landed.
 TEST_F(TowerYearTest, TheYearStandsInTheSkylineAndFliesWithTheTower) {
-    Uoskeva::ShowTowerYear(*Form, 2027);
+    Show->ShowYear(2027);
     const TPixels year = YearAsLettered(2027);
     EXPECT_EQ(Standing(), year);
 
-    Form->StartSurprise();
+    Show->StartSurprise();
     int32_t framesSeen = 0;
-    for (int32_t tick = 1; tick < 4000 && Form->TowerPool->State != 0; ++tick) {
-        Form->TowerStep();
-        const int32_t y = Form->TowerPool->GetY(0);
+    for (int32_t tick = 1; tick < 4000 && Show->TowerPool->State != 0; ++tick) {
+        Show->TowerStep();
+        const int32_t y = Show->TowerPool->GetY(0);
         const bool bandInScene =
-            y + YearBand.Top >= 0 && y + YearBand.Bottom <= Form->Album->GetHeight();
-        if (tick % 37 != 0 || !bandInScene || Form->TowerPool->State == 0) continue;
-        EXPECT_EQ(InScene(Form->TowerPool->GetX(0), y), year) << "tick " << tick;
+            y + YearBand.Top >= 0 && y + YearBand.Bottom <= Show->Album->GetHeight();
+        if (tick % 37 != 0 || !bandInScene || Show->TowerPool->State == 0) continue;
+        EXPECT_EQ(InScene(Show->TowerPool->GetX(0), y), year) << "tick " << tick;
         ++framesSeen;
     }
-    EXPECT_EQ(Form->TowerPool->State, 0) << "landed";
+    EXPECT_EQ(Show->TowerPool->State, 0) << "landed";
     EXPECT_GT(framesSeen, 20);
     EXPECT_EQ(Standing(), year);
 }
@@ -137,19 +136,22 @@ TEST_F(TowerYearTest, TheYearStandsInTheSkylineAndFliesWithTheTower) {
 TEST_F(TowerYearTest, ACountdownShowsTheComingYearOnItsZonesClock) {
     // 20:00 on New Year's Eve in London is already 5 in the morning of 1 January in Tokyo.
     const QDateTime now(QDate(2026, 12, 31), QTime(20, 0), QTimeZone::utc());
-    Form->CountdownShow.SetClock([now] { return now; });
     Uoskeva::TShowOptions options;
     options.Countdown = true;
     options.Zone = Uoskeva::ReadTimeZone("Asia/Tokyo");
-    Uoskeva::ApplyOptions(*Form, options);
+    Uoskeva::ApplyYearOption(*Show, options, now);
     EXPECT_EQ(Standing(), YearAsLettered(2028));
 
     options.Zone = Uoskeva::ReadTimeZone("Europe/London");
-    Uoskeva::ApplyOptions(*Form, options);
+    Uoskeva::ApplyYearOption(*Show, options, now);
     EXPECT_EQ(Standing(), YearAsLettered(2027));
 
     options.Year = 1999; // given, it wins over the countdown's
-    Uoskeva::ApplyOptions(*Form, options);
+    Uoskeva::ApplyYearOption(*Show, options, now);
+    EXPECT_EQ(Standing(), YearAsLettered(1999));
+
+    // Without the countdown or a year, the tower keeps the year it has.
+    Uoskeva::ApplyYearOption(*Show, Uoskeva::TShowOptions{}, now);
     EXPECT_EQ(Standing(), YearAsLettered(1999));
 }
 
