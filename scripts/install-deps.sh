@@ -14,6 +14,8 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           libxcb1-dev libx11-dev
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
           libopenal-dev
+          # the countdown's tests read the daylight-saving changes of real time zones
+          tzdata
           # the check of the show's include layers
           python3)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
