@@ -13,7 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 
 # Library dependencies are read off the binary by dpkg-shlibdeps; the font that Qt finds at
-# run time through fontconfig (Liberation Sans answers for Arial) is named here.
+# run time through fontconfig (Liberation Sans answers for Arial, and draws the Latin, Greek
+# and Cyrillic letters of a greeting of one's own) and the zone database that --zone reads
+# are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -22,7 +24,7 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME oskeva)
 # "games" would ask for the binary in /usr/games, off the PATH of a user install; the show
 # sits with the screen savers and desktop toys instead.
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION x11)
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation, tzdata")
 # Sound is opened at run time, and only with --sound or its key: without OpenAL the show
 # stays silent, so the library is recommended rather than required. Without Qt's Wayland
 # plugin the window still opens under Wayland, through XWayland.

@@ -42,10 +42,14 @@ class TAlbum {
     void AddDecor(const std::string& name, const TBitmap& bitmap, int32_t left, int32_t top,
                   int32_t width, int32_t height);
     void RemoveDecor(const std::string& name);
-    // One toon per character of Text, named Prefix + 1, 2, ...: the glyph in Font's colour
+    // One toon per byte of Text, named Prefix + 1, 2, ...: the glyph in Font's colour
     // with an outline, on BackColor that keys out.
     void AddTextToons(const std::string& prefix, const std::string& text, const TFont& font,
                       TColor outlineColor, TColor backColor);
+    // The same for text whose characters take more than one byte: each entry of Characters is
+    // one character as UTF-8 (a letter with its accents), and gets one toon.
+    void AddCharacterToons(const std::string& prefix, const std::vector<std::string>& characters,
+                           const TFont& font, TColor outlineColor, TColor backColor);
 
     // ---- pools
     // A new pool with slots 0..Count (Count taken into -1..MaxPoolCount), owned by the album;

@@ -98,8 +98,21 @@ void TAlbum::RemoveDecor(const std::string& name) {
 
 void TAlbum::AddTextToons(const std::string& prefix, const std::string& text, const TFont& font,
                           TColor outlineColor, TColor backColor) {
-    const auto len = static_cast<int64_t>(text.size());
+    std::vector<std::string> characters;
+    characters.reserve(text.size());
+    for (const char c : text)
+        characters.emplace_back(1, c);
+    AddCharacterToons(prefix, characters, font, outlineColor, backColor);
+}
+
+void TAlbum::AddCharacterToons(const std::string& prefix,
+                               const std::vector<std::string>& characters, const TFont& font,
+                               TColor outlineColor, TColor backColor) {
+    const auto len = static_cast<int64_t>(characters.size());
     if (len == 0) return;
+    std::string text;
+    for (const std::string& c : characters)
+        text += c;
 
     // Measured on a canvas carrying the font, as the glyph bitmaps will; measures do not
     // depend on the bitmap's size, so one pixel spares a large allocation per call.
@@ -111,7 +124,7 @@ void TAlbum::AddTextToons(const std::string& prefix, const std::string& text, co
 
     int64_t x = 0;
     for (int64_t i = 1; i <= len; ++i) {
-        const std::string c(1, text[static_cast<size_t>(i - 1)]);
+        const std::string& c = characters[static_cast<size_t>(i - 1)];
         const int32_t width = measure.TextWidth(c) + 2;
         const int32_t height = measure.TextHeight(c);
         const auto glyph = DrawGlyph(c, font, width, height, outlineColor, backColor);

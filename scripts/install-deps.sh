@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+          # the zones --zone counts in, read by Qt's time zones
+          tzdata
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache
           # the Debian packages and the files the desktop reads: built, checked, validated
           dpkg-dev file lintian appstream desktop-file-utils libxml2-utils man-db groff-base

@@ -6,26 +6,20 @@
 # SEED (2027) changes the picture; PROGRAM the binary.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-output=${1:-$here/../docs/countdown.png}
-case "$output" in /*) ;; *) output="$PWD/$output" ;; esac
-program=${PROGRAM:-$here/../build/release/oskeva}
-[ -x "$program" ] || { echo "no $program: build it first (scripts/build.sh release)" >&2; exit 1; }
+# shellcheck source=readme-window.sh
+. "$here/readme-window.sh"
+readme_setup "$here/../docs/countdown.png" "${1:-}"
 
 inner=$(mktemp)
 trap 'rm -f "$inner"' EXIT
-cat >"$inner" <<'INNER'
+# The inner script runs in the virtual X server and finds the window as the helper does.
+cat "$here/readme-window.sh" - >"$inner" <<'INNER'
 set -euo pipefail
 program=$1 output=$2 seed=$3
 zero=$(($(date +%s) + 10))
 "$program" --seed "$seed" --countdown "$(date -d "@$zero" +%H:%M:%S)" & pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-id=""
-for _ in $(seq 1 50); do
-    id=$(xwininfo -root -tree 2>/dev/null | awk '/"Oskeva - Tarvel"/ {print $1; exit}')
-    [ -n "$id" ] && break
-    sleep 0.2
-done
-[ -n "$id" ] || { echo "no window" >&2; exit 1; }
+wait_for_show_window
 while [ "$(date +%s)" -lt $((zero - 3)) ]; do sleep 0.05; done
 sleep 0.3
 # The scene starts 10 pixels in and 45 down in the window.

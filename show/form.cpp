@@ -119,6 +119,7 @@ TSteered TForm1::Steered() {
 
 void TForm1::SetUpKeysAndMenu() {
     AddKeysAndMenu(Actions, Steered());
+    AddGreetingControls(Actions, GreetingDialog);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab

@@ -8,6 +8,7 @@
 #include "present/fullscreen.h"
 #include "present/paintbox.h"
 #include "show.h"
+#include "steer/greeting_dialog.h"
 #include "steer/keys_menu.h"
 #include "steer/steered.h"
 #include "timer.h"
@@ -76,6 +77,8 @@ class TForm1 : public QWidget, private TShowClock {
     // fired by a click on the scene
     TCountdownShow CountdownShow{Show};
     TClickLauncher ClickLauncher{Show};
+    // The user's own words for the greeting, typed while the show runs.
+    TGreetingDialog GreetingDialog{Show, *this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

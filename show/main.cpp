@@ -76,6 +76,9 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
+    // Before any window shows, but only the application knows the fonts.
+    if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Form1.Show.Font))
+        return Report(*refusal);
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Uoskeva::ApplyOptions(Form1.Steered(), options);
     Uoskeva::TPressSchedule presses(Form1.Actions, options.Presses);

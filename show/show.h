@@ -21,6 +21,7 @@
 // their ranges (show_values.h), and OnValuesChanged runs after any of them changed, also when
 // the show changed it itself ("Effacer traces" unticks Trace), so a bar can show it.
 
+#include "parts/own_greeting.h"
 #include "parts/pictures.h"
 #include "scene.h"
 #include "show_values.h"
@@ -90,6 +91,12 @@ class TShow {
     void ClearTraces();   // "Effacer traces", rockets.cpp
     void StartGreeting(); // "Voeux", greeting.cpp
     void StartSurprise(); // "Surprise", tower.cpp
+
+    // ---- the user's own words and year
+    // The tower shows Year from now on, standing and in flight (tower.cpp).
+    void ShowYear(int32_t year);
+    // Words for the greeting, taken at the next StartGreeting.
+    TOwnGreeting OwnGreeting;
 
     // ---- one tick of each part
     void GreetingStep(); // greeting.cpp

@@ -2,6 +2,7 @@
 
 #include "click_launch.h"
 #include "countdown_states.h"
+#include "countdown_zone.h"
 
 namespace Uoskeva {
 
@@ -25,8 +26,7 @@ void TCountdownShow::Start(std::optional<QTime> time) {
     if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Show.Album, Show.SceneCenterX);
     Glyphs->Clear();
     Time = time;
-    const QDateTime now = Countdown.Now();
-    Countdown.Start(Time ? NextTimeOfDay(now, *Time) : NextNewYear(now));
+    Countdown.Start(CountdownTarget(Countdown.Now(), Time, Zone));
     Shown = {};
     Glyphs->Pool().State = CountdownState::Counting;
 }

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QTime>
+#include <QTimeZone>
 
 #include <memory>
 #include <optional>
@@ -26,6 +27,9 @@ class TCountdownShow : public TShowExtra {
 
     // The one source of the current time; tests set a clock of their own.
     void SetClock(TClock clock) { Countdown.SetClock(std::move(clock)); }
+    QDateTime Now() const { return Countdown.Now(); }
+    // Counts on the wall clock of Zone from the next start on; none is the local clock.
+    void SetZone(std::optional<QTimeZone> zone) { Zone = std::move(zone); }
 
     // Counts down to Time today (tomorrow when it has come already), or without a Time to
     // the next New Year. A count that is on starts again.
@@ -51,6 +55,7 @@ class TCountdownShow : public TShowExtra {
     TShow& Show;
     TCountdown Countdown;
     std::optional<QTime> Time;
+    std::optional<QTimeZone> Zone;
     // Made on the first start, so a show without a countdown has neither its toons nor its
     // pool.
     std::unique_ptr<TCountdownGlyphs> Glyphs;

@@ -1,7 +1,9 @@
-// The greeting: the letters of "HAPPY NEW YEAR" rise one by one from the bottom of the scene,
-// glide onto their places in a line near the top, stand for a while, then fly apart and fall
-// out of the scene. The pool's State is the phase of the run.
+// The greeting: the letters of "HAPPY NEW YEAR", or of the user's own words, rise one by one
+// from the bottom of the scene, glide onto their places in a line near the top, stand for a
+// while, then fly apart and fall out of the scene. The pool's State is the phase of the run.
 
+#include "greeting_fit.h"
+#include "greeting_letters.h"
 #include "greeting_states.h"
 #include "show.h"
 
@@ -139,24 +141,63 @@ void TShow::GreetingStep() {
     LetterPool->Animate();
 }
 
-// A new request restarts the run from its beginning, whatever phase it is in.
+namespace {
+
+// The letters of the greeting before: gone from the scene, their pool at rest for good. The
+// album keeps the pool and its glyphs, up to about 0.2 MB a greeting.
+void RetireLetters(TPool* letters) {
+    if (!letters) return;
+    for (int32_t j = 0; j <= letters->Count; ++j)
+        letters->Kill(j);
+    letters->State = Idle;
+}
+
+// A space keeps its slot, so every letter starts exactly when it would in a text of that
+// length, but it has no sprite to move.
+void TakeOwnWords(TShow& show) {
+    if (!show.Album) return;
+    auto taken = show.OwnGreeting.TakeWaiting();
+    if (!taken) return;
+    const auto& [words, prefix] = *taken;
+    Sprites::TAlbum& album = *show.Album;
+    const Sprites::TFont font = FitGreetingFont(words, show.Font, album.Width);
+    album.AddCharacterToons(prefix, words, font, GlyphOutlineColor, GlyphBackColor);
+
+    RetireLetters(show.LetterPool);
+    TPool& letters = *album.NewPool(static_cast<int32_t>(words.size()));
+    LoadLetters(letters, prefix, show.SceneCenterX, album.GetHeight());
+    for (int32_t j = 1; j <= letters.Count; ++j)
+        if (IsBlank(words[static_cast<size_t>(j - 1)])) letters.Kill(j);
+    letters.State = Idle;
+    show.LetterPool = &letters;
+}
+
+} // namespace
+
+// A new request restarts the run from its beginning, whatever phase it is in. Words given
+// since the last run replace the letters first.
 void TShow::StartGreeting() {
+    TakeOwnWords(*this);
     if (LetterPool) LetterPool->State = StartRequested;
+}
+
+void LoadLetters(TPool& letters, const std::string& prefix, int32_t sceneCenterX,
+                 int32_t sceneHeight) {
+    for (int32_t j = 1; j <= letters.Count; ++j) {
+        letters.Load(j, prefix + std::to_string(j));
+        letters.MoveTo(j, static_cast<float>(sceneCenterX + RiseOffsetX),
+                       static_cast<float>(sceneHeight));
+        letters.SetEdges(j, Sprites::EdgeFree);
+        // Letter 1 is drawn over the others.
+        letters.SetDepth(j, letters.Count - j);
+        letters.SetActive(j, false);
+    }
 }
 
 void TShow::SetUpLetters() {
     LetterPool = Album->NewPool(LetterCount);
     LetterPool->State = Idle;
-    const int32_t height = Album->GetHeight();
-    for (int32_t j = 1; j <= LetterCount; ++j) {
-        LetterPool->Load(j, "Lettres" + std::to_string(j));
-        LetterPool->MoveTo(j, static_cast<float>(SceneCenterX + RiseOffsetX),
-                           static_cast<float>(height));
-        LetterPool->SetEdges(j, Sprites::EdgeFree);
-        // Letter 1 is drawn over the others.
-        LetterPool->SetDepth(j, LetterPool->Count - j);
-        LetterPool->SetActive(j, false);
-    }
+    LoadLetters(*LetterPool, "Lettres", SceneCenterX, Album->GetHeight());
 }
 
 } // namespace Uoskeva

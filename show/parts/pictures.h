@@ -27,6 +27,10 @@ struct TPictures {
     TPictures();
 };
 
+// The greeting's glyphs are outlined in yellow, on lime that keys out.
+inline constexpr Sprites::TColor GlyphOutlineColor = Sprites::clYellow;
+inline constexpr Sprites::TColor GlyphBackColor = Sprites::clLime;
+
 // Registers the tower decor at (TowerX, TowerY), the tower, flame and star toons and the
 // greeting's glyphs in GlyphFont, in this order.
 void RegisterCatalogue(Sprites::TAlbum& album, const TPictures& pictures,

@@ -5,6 +5,7 @@
 
 #include "show.h"
 #include "tower_states.h"
+#include "tower_year.h"
 
 #include "tables.h"
 
@@ -172,6 +173,23 @@ void TShow::SetUpStars() {
     StarPool->State = StarState::Twinkling;
     for (int32_t j = 1; j <= StarCount; ++j)
         StarPool->Load(j, "Star1");
+}
+
+// The picture is lettered, then the toon cut from it again; the decor goes back into the
+// background only while the tower stands (a flying tower's landing puts it back from the
+// lettered picture), and the background is rebuilt, as it holds the old year's pixels,
+// which the new year's black would let show.
+void TShow::ShowYear(int32_t year) {
+    TImage& tower = Pictures.Image11;
+    LetterTowerYear(tower.Picture, year);
+    if (!Album) return;
+    if (Sprites::TToon* toon = Album->FindToon("Eiffel"))
+        Sprites::CutFrames(*toon, tower.Picture, 1, 1, 1, tower.Width(), tower.Height(), 0,
+                           Sprites::clBlack);
+    if (!TowerPool || TowerPool->State != Standing || !Backdrop) return;
+    Album->AddDecor(DecorName, tower.Picture, TowerX, TowerY, tower.Width(), tower.Height());
+    Album->SetBackground(*Backdrop);
+    Scene.Invalidate();
 }
 
 } // namespace Uoskeva

@@ -1,6 +1,9 @@
 #include "options.h"
 
+#include "newyear/countdown_zone.h"
 #include "option_values.h"
+#include "parts/greeting_text.h"
+#include "parts/tower_year.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -66,6 +69,24 @@ bool ReadCountdown(TShowOptions& options, const QString& text) {
     return options.CountdownTime.has_value();
 }
 
+bool ReadZone(std::optional<QTimeZone>& field, const QString& text) {
+    field = ReadTimeZone(text);
+    return field.has_value();
+}
+
+bool ReadGreetingOption(std::vector<std::string>& field, const QString& text) {
+    auto read = ReadGreeting(text);
+    auto* characters = std::get_if<TGreetingCharacters>(&read);
+    if (characters) field = std::move(*characters);
+    return characters != nullptr;
+}
+
+bool ReadYear(std::optional<int32_t>& field, const QString& text) {
+    const auto year = ReadWholeNumber(text, FirstYear, LastYear);
+    if (year) field = static_cast<int32_t>(*year);
+    return year.has_value();
+}
+
 std::function<bool(const QString&, TShowOptions&)> Flag(bool TShowOptions::*field, bool value) {
     return [field, value](const QString&, TShowOptions& options) {
         options.*field = value;
@@ -114,6 +135,22 @@ const std::vector<TOptionRule>& Rules() {
          "given.",
          "nothing (the next New Year) or a time of day HH:MM or HH:MM:SS",
          [](const QString& v, O& o) { return ReadCountdown(o, v); }},
+        {"zone", "AREA/CITY",
+         "Counts down on the clock of another time zone, named as the IANA database names "
+         "it (Australia/Sydney, Asia/Tokyo, UTC): to its next New Year or to the time given "
+         "to --countdown.",
+         "a time zone of the IANA database, such as Europe/Paris",
+         [](const QString& v, O& o) { return ReadZone(o.Zone, v); }},
+        {"greeting", "TEXT",
+         "The words that \"Voeux\" flies in, instead of HAPPY NEW YEAR: up to 40 letters "
+         "(Latin, Greek, Cyrillic, with accents), digits, punctuation and spaces.",
+         "text of 1 to 40 characters without control characters",
+         [](const QString& v, O& o) { return ReadGreetingOption(o.Greeting, v); }},
+        {"year", "N",
+         "The year written on the tower, 1 to 9999, instead of 2001. With --countdown it is "
+         "the coming year unless given.",
+         "a whole number from 1 to 9999",
+         [](const QString& v, O& o) { return ReadYear(o.Year, v); }},
         {"seed", "N",
          "Seeds the random stream, 0 to 4294967295, so that runs draw the same rockets "
          "(for recordings and bug reports).",

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QTime>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <optional>
@@ -40,6 +41,11 @@ struct TShowOptions {
     // The New Year.
     bool Countdown = false;             // --countdown [HH:MM[:SS]]
     std::optional<QTime> CountdownTime; // none: the next New Year, local midnight
+    std::optional<QTimeZone> Zone;      // --zone Area/City: count on that zone's clock
+
+    // The user's own words and year.
+    std::vector<std::string> Greeting; // --greeting TEXT, one entry a character; none: the bar's
+    std::optional<int32_t> Year;       // --year N, 1..9999, on the tower in place of 2001
 
     // For repeatable captures and bug reports.
     std::optional<uint32_t> Seed; // --seed N

@@ -1,5 +1,6 @@
 #include "options_apply.h"
 
+#include "newyear/countdown_zone.h"
 #include "parts/launcher.h"
 
 #include "tables.h"
@@ -15,9 +16,19 @@ void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
     steered.Views.SetScaleMode(options.Scale);
     show.Sound.SetVolume(options.Volume);
     show.Sound.SetOn(options.Sound);
+    steered.Countdown.SetZone(options.Zone);
     if (options.Countdown) steered.Countdown.Start(options.CountdownTime);
+    ApplyYearOption(show, options, steered.Countdown.Now());
+    if (!options.Greeting.empty()) show.OwnGreeting.SetWords(options.Greeting);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
+}
+
+void ApplyYearOption(TShow& show, const TShowOptions& options, const QDateTime& now) {
+    if (options.Year)
+        show.ShowYear(*options.Year);
+    else if (options.Countdown)
+        show.ShowYear(ComingYear(now, options.Zone));
 }
 
 // Both sources of chance, or two runs with one seed would still differ once fountains rise.

@@ -219,6 +219,32 @@ TEST_F(Catalogue, TextToonsHoldOnlyGlyphAndOutlineColours) {
     }
 }
 
+// Characters of several bytes each make one glyph each, placed by their own widths, drawn in
+// the glyph colour over the outline.
+TEST_F(Catalogue, CharacterToonsTakeWholeCharactersOfAnyScript) {
+    const std::vector<std::string> characters = {"\xCE\xA9", "\xD0\x96", "e\xCC\x81", "1"};
+    Album.AddCharacterToons("C", characters, Greeting(), OutlineColour, BackColour);
+    ASSERT_EQ(Album.Toons.size(), characters.size());
+    const Measure measure;
+    std::string text;
+    for (const std::string& c : characters)
+        text += c;
+    const int32_t centreOffset = measure.Width(text) / 2 + int32_t(characters.size());
+    int32_t x = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const TToon& toon = *Album.Toons[i].second;
+        EXPECT_EQ(toon.FrameWidth, measure.Width(characters[i]) + 2);
+        EXPECT_EQ(toon.GlyphX, x - centreOffset);
+        std::set<TColor> colours;
+        for (int32_t y = 0; y < toon.FrameHeight; ++y)
+            for (int32_t px = 0; px < toon.FrameWidth; ++px)
+                colours.insert(toon.Images[0]->Pixel(px, y));
+        EXPECT_EQ(colours, (std::set<TColor>{clBlack, GlyphColour, OutlineColour}));
+        x += toon.FrameWidth;
+    }
+}
+
 TEST_F(Catalogue, OneCharacterTextGoesRight) {
     Album.AddTextToons("Solo", "A", Greeting(), OutlineColour, BackColour);
     ASSERT_EQ(Album.Toons.size(), 1u);

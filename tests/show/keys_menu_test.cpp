@@ -84,6 +84,12 @@ std::vector<TControlCase> ControlCases() {
          Qt::Key_C,
          {},
          [](const TForm1& f) { return f.CountdownShow.IsOn(); }},
+        {"Greeting…",
+         Qt::Key_G,
+         {},
+         [](const TForm1& f) {
+             return f.GreetingDialog.Dialog() != nullptr && f.GreetingDialog.Dialog()->isVisible();
+         }},
         {"Quitter", Qt::CTRL | Qt::Key_Q, {}, [](const TForm1& f) { return !f.isVisible(); }},
     };
 }

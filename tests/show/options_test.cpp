@@ -97,6 +97,19 @@ TEST(Options, EachOptionReachesItsSetting) {
         {CommandLine({"--volume", "100"}), [](auto& o) { return o.Volume == 100; }},
         {CommandLine({"--seed", "0"}), [](auto& o) { return o.Seed == 0u; }},
         {CommandLine({"--seed", "4294967295"}), [](auto& o) { return o.Seed == 4294967295u; }},
+        {CommandLine({"--year", "1"}), [](auto& o) { return o.Year == 1; }},
+        {CommandLine({"--year=9999"}), [](auto& o) { return o.Year == 9999; }},
+        {CommandLine({"--zone", "Australia/Sydney"}),
+         [](auto& o) { return o.Zone && o.Zone->id() == "Australia/Sydney"; }},
+        {CommandLine({"--zone", "UTC", "--countdown"}),
+         [](auto& o) { return o.Countdown && o.Zone && o.Zone->id() == "UTC"; }},
+        // Outer spaces go; a letter and its accent are one character.
+        {CommandLine({"--greeting", "  BONNE ANN\u00c9E "}),
+         [](auto& o) { return o.Greeting.size() == 11 && o.Greeting[10] == "E"; }},
+        {CommandLine({"--greeting=e\u0301!"}),
+         [](auto& o) {
+             return o.Greeting == std::vector<std::string>{"e\u0301", "!"};
+         }},
         // One dash works as two: screen-saver daemons write "-root".
         {CommandLine({"-root", "-speed", "2"}), [](auto& o) { return o.Root && o.Speed == 2; }},
         // A daemon's settings preview gives both: the window named wins.
@@ -185,6 +198,20 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         {CommandLine({"--countdown", "noon"}), {"--countdown", "HH:MM"}},
         {CommandLine({"--countdown", "12:00:00:00"}), {"--countdown", "HH:MM"}},
         {CommandLine({"--countdown=1200"}), {"--countdown", "HH:MM"}},
+        {CommandLine({"--year", "0"}), {"--year", "1 to 9999"}},
+        {CommandLine({"--year", "10000"}), {"--year", "1 to 9999"}},
+        {CommandLine({"--year", "2027a"}), {"--year", "1 to 9999"}},
+        {CommandLine({"--zone", "Nowhere/City"}), {"--zone", "IANA", "\"Nowhere/City\""}},
+        {CommandLine({"--zone", "../../etc/passwd"}), {"--zone", "IANA"}},
+        {CommandLine({"--zone", "Europe/Paris/"}), {"--zone", "IANA"}},
+        {CommandLine({"--zone="}), {"--zone", "IANA"}},
+        {CommandLine({"--greeting", ""}), {"--greeting", "1 to 40 characters"}},
+        {CommandLine({"--greeting", "   "}), {"--greeting", "1 to 40 characters"}},
+        {CommandLine({"--greeting", "12345678901234567890123456789012345678901"}),
+         {"--greeting", "1 to 40 characters"}},
+        {CommandLine({"--greeting", "TAB\tHERE"}), {"--greeting", "control", "TAB\\x09HERE"}},
+        // Repeated on the error line, an escape would steer the terminal.
+        {CommandLine({"--greeting", "\x1b[2J\nNEW"}), {"--greeting", "\\x1b[2J\\nNEW"}},
         {CommandLine({"--bogus"}), {"unknown option --bogus"}},
         {CommandLine({"-x"}), {"unknown option -x"}},
         {CommandLine({"--trace=yes"}), {"--trace takes no value"}},
@@ -226,7 +253,8 @@ TEST(Options, HelpListsEveryOptionAndVersionIsTheProjects) {
         for (const char* option :
              {"--speed <N>", "--rockets <N>", "--trace", "--no-flashes", "--fullscreen",
               "--scale <MODE>", "--root", "--window-id <ID>", "--sound", "--volume <N>",
-              "--countdown <HH:MM[:SS]>", "--seed <N>", "--version", "X11 (xcb)"})
+              "--countdown <HH:MM[:SS]>", "--zone <AREA/CITY>", "--greeting <TEXT>", "--year <N>",
+              "--seed <N>", "--version", "X11 (xcb)"})
             EXPECT_NE(exit.Text.find(option), std::string::npos) << "help lacks " << option;
     }
     // Help wins over a bad value given with it: the user asked how to write it.

@@ -30,10 +30,11 @@ for deb in "$program_deb" "$dev_deb"; do
 done
 expect_field "$program_deb" Package '^oskeva$'
 expect_field "$program_deb" Section '^x11$'
-# dpkg-shlibdeps found the Qt libraries; the font is named by hand.
+# dpkg-shlibdeps found the Qt libraries; the font and the zone database are named by hand.
 expect_field "$program_deb" Depends 'libqt6widgets6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'fonts-liberation'
+expect_field "$program_deb" Depends 'tzdata'
 expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland$'
 expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'

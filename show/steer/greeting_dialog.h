@@ -1,0 +1,46 @@
+#pragma once
+// The user's own words for the greeting, from the user: "Greeting…", a small dialog open
+// while the show goes on, and the check of --greeting that needs the fonts.
+
+#include "options.h"
+#include "show.h"
+#include "steer/keys_menu.h"
+
+#include "surface.h"
+
+#include <QInputDialog>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Uoskeva {
+
+class TGreetingDialog {
+  public:
+    TGreetingDialog(TShow& show, QWidget& parent) : Show(show), Parent(parent) {}
+    TGreetingDialog(const TGreetingDialog&) = delete;
+    TGreetingDialog& operator=(const TGreetingDialog&) = delete;
+
+    // Opens the dialog with the words the greeting flies now; words it takes fly at the next
+    // "Voeux".
+    void Ask();
+    QInputDialog* Dialog() const { return Asking.get(); }
+
+  private:
+    void ReadTypedWords(const QString& text);
+
+    TShow& Show;
+    QWidget& Parent;
+    std::unique_ptr<QInputDialog> Asking;
+};
+
+// Key G and the context menu's "Greeting…".
+void AddGreetingControls(TShowActions& actions, TGreetingDialog& dialog);
+
+// The line to refuse --greeting with when no installed font draws one of its letters; the
+// fonts are known once the application object exists.
+std::optional<TOptionsExit> RefuseUndrawnGreeting(const TShowOptions& options,
+                                                  const Sprites::TFont& font);
+
+} // namespace Uoskeva

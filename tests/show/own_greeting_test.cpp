@@ -1,0 +1,227 @@
+// The user's own words in the greeting: letters of every script fly in as the greeting does
+// and stand drawn in the scene, spaces take their width without a sprite, a line too wide
+// shrinks to fit, new words wait for the next "Voeux", and the dialog that takes them.
+
+#include "parts/greeting_fit.h"
+#include "parts/greeting_text.h"
+#include "show_under_test.h"
+#include "steer/greeting_dialog.h"
+
+#include "sprite.h"
+#include "tables.h"
+
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+using Sprites::TColor;
+using Sprites::TPool;
+using Uoskeva::TGreetingCharacters;
+
+constexpr int32_t Standing = 3;
+
+TGreetingCharacters Words(const char* text) {
+    return std::get<TGreetingCharacters>(Uoskeva::ReadGreeting(QString::fromUtf8(text)));
+}
+
+// Ticks from the request until the last of Count letters has landed, as for the bar's own.
+constexpr int32_t StandTick(int32_t count) {
+    return 80 * count + 150;
+}
+
+class OwnGreetingTest : public testing::Test {
+  protected:
+    OwnGreetingTest() {
+        Sprites::SeedStream(2027);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
+    }
+
+    TPool& Pool() const { return *Show->LetterPool; }
+    void Step(int32_t ticks = 1) const {
+        for (int32_t i = 0; i < ticks; ++i)
+            Show->GreetingStep();
+    }
+    // Ticks until the pool reaches State, or -1 past Limit.
+    int32_t StepUntil(int32_t state, int32_t limit) const {
+        for (int32_t t = 1; t <= limit; ++t) {
+            Step();
+            if (Pool().State == state) return t;
+        }
+        return -1;
+    }
+    void Fly(const char* text) const {
+        Show->OwnGreeting.SetWords(Words(text));
+        Show->StartGreeting();
+    }
+    Sprites::TRect SpriteRect(int32_t j) const {
+        const Sprites::TSprite& s = *Pool().GetSprite(j);
+        return Sprites::Bounds(Pool().GetX(j), Pool().GetY(j), s.Toon->FrameWidth,
+                               s.Toon->FrameHeight);
+    }
+    // The colours letter j shows in the scene, and how many of its pixels are glyph colour.
+    std::set<TColor> ColoursOf(int32_t j, int32_t& glyphPixels) const {
+        const Sprites::TBitmap& work = *Show->Album->Work;
+        const Sprites::TRect r = SpriteRect(j);
+        const Sprites::TToon& toon = *Pool().GetSprite(j)->Toon;
+        std::set<TColor> colours;
+        glyphPixels = 0;
+        for (int32_t y = r.Top; y < r.Bottom; ++y)
+            for (int32_t x = r.Left; x < r.Right; ++x) {
+                if (toon.Masks[0]->Pixel(x - r.Left, y - r.Top) != Sprites::clBlack) continue;
+                colours.insert(work.Pixel(x, y));
+                glyphPixels += work.Pixel(x, y) == Sprites::clRed ? 1 : 0;
+            }
+        return colours;
+    }
+
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr;
+};
+
+// Each script's letters, accents included, stand in the scene as red glyphs outlined in
+// yellow; different letters make different glyphs, so none is a font's empty box; spaces
+// keep their slot and width but have no sprite.
+TEST_F(OwnGreetingTest, LettersOfEveryScriptFlyInAndStandDrawn) {
+    for (const char* text :
+         {"BONNE ANN\u00c9E \u00c0 \u00d6L",
+          "\u039a\u0391\u039b\u0397 "
+          "\u03a7\u03a1\u039f\u039d\u0399\u0391",
+          "\u0421 \u041d\u041e\u0412\u042b\u041c \u0413\u041e\u0414\u041e\u041c"}) {
+        SCOPED_TRACE(text);
+        const TGreetingCharacters words = Words(text);
+        Fly(text);
+        const auto count = static_cast<int32_t>(words.size());
+        ASSERT_EQ(Pool().Count, count);
+        EXPECT_EQ(StepUntil(Standing, 5000), StandTick(count));
+
+        std::map<std::string, std::set<std::pair<int32_t, int32_t>>> shapes;
+        for (int32_t j = 1; j <= count; ++j) {
+            const std::string& c = words[static_cast<size_t>(j - 1)];
+            if (c == " ") {
+                EXPECT_EQ(Pool().GetSprite(j), nullptr) << "space " << j;
+                continue;
+            }
+            int32_t glyphPixels = 0;
+            EXPECT_EQ(ColoursOf(j, glyphPixels),
+                      (std::set<TColor>{Sprites::clRed, Sprites::clYellow}))
+                << c;
+            EXPECT_GE(glyphPixels, 12) << c;
+            std::set<std::pair<int32_t, int32_t>> shape;
+            const Sprites::TToon& toon = *Pool().GetSprite(j)->Toon;
+            for (int32_t y = 0; y < toon.FrameHeight; ++y)
+                for (int32_t x = 0; x < toon.FrameWidth; ++x)
+                    if (toon.Images[0]->Pixel(x, y) == Sprites::clRed) shape.emplace(x, y);
+            shapes[c] = shape;
+        }
+        for (auto a = shapes.begin(); a != shapes.end(); ++a)
+            for (auto b = std::next(a); b != shapes.end(); ++b)
+                EXPECT_NE(a->second, b->second) << a->first << " and " << b->first;
+
+        // A space between two letters leaves its own width and outline between them.
+        Sprites::TBitmap measure(1, 1);
+        measure.Canvas().Font = Show->Font;
+        for (int32_t j = 2; j < count; ++j)
+            if (words[static_cast<size_t>(j - 1)] == " ") {
+                EXPECT_EQ(Pool().GetX(j + 1) - SpriteRect(j - 1).Right,
+                          measure.Canvas().TextWidth(" ") + 2);
+            }
+        EXPECT_GT(StepUntil(0, 4000), 0) << "the run ends";
+    }
+}
+
+TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
+    Fly("WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW WWWWWWW");
+    ASSERT_EQ(Pool().Count, 40);
+    ASSERT_EQ(StepUntil(Standing, 5000), StandTick(40));
+    Sprites::TBitmap measure(1, 1);
+    measure.Canvas().Font = Show->Font;
+    const int32_t fullHeight = measure.Canvas().TextHeight("W");
+    const int32_t sceneWidth = Show->Album->Width;
+    for (int32_t j = 1; j <= 40; ++j) {
+        if (!Pool().GetSprite(j)) continue;
+        const Sprites::TRect r = SpriteRect(j);
+        EXPECT_GE(r.Left, Uoskeva::GreetingMargin) << j;
+        EXPECT_LE(r.Right, sceneWidth - Uoskeva::GreetingMargin) << j;
+        EXPECT_LT(r.Height(), fullHeight) << j;
+        int32_t glyphPixels = 0;
+        EXPECT_EQ(ColoursOf(j, glyphPixels), (std::set<TColor>{Sprites::clRed, Sprites::clYellow}));
+    }
+}
+
+// Words given while the greeting runs leave that run alone; "Voeux" takes them, and the
+// letters of the run before leave the scene.
+TEST_F(OwnGreetingTest, NewWordsWaitForTheNextVoeux) {
+    Show->StartGreeting();
+    Step(400);
+    TPool* const before = Show->LetterPool;
+    Show->OwnGreeting.SetWords(Words("\u0393\u0395\u0399\u0391"));
+    Step(10);
+    EXPECT_EQ(Show->LetterPool, before);
+    EXPECT_EQ(before->State, 2);
+
+    Show->StartGreeting();
+    EXPECT_NE(Show->LetterPool, before);
+    EXPECT_EQ(before->CountSprites(), 0);
+    EXPECT_EQ(before->State, 0);
+    EXPECT_EQ(Pool().Count, 4);
+    EXPECT_EQ(StepUntil(Standing, 2000), StandTick(4));
+    // Pressed again, the same words fly again.
+    Show->StartGreeting();
+    EXPECT_EQ(Pool().Count, 4);
+}
+
+TEST_F(OwnGreetingTest, TheDialogTakesWordsAndKeepsBadOnesOpenSayingWhy) {
+    QWidget window;
+    Uoskeva::TGreetingDialog own(*Show, window);
+    own.Ask();
+    QInputDialog* dialog = own.Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->textValue(), "HAPPY NEW YEAR");
+
+    for (const char* bad : {"TAB\there", "   ", "AB\u0378"}) {
+        dialog->setTextValue(QString::fromUtf8(bad));
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible()) << bad;
+        EXPECT_EQ(dialog->textValue(), QString::fromUtf8(bad));
+    }
+    EXPECT_TRUE(dialog->labelText().contains("font")) << dialog->labelText().toStdString();
+
+    dialog->setTextValue(QString::fromUtf8("\u0421 \u041d\u041e\u0412\u042b\u041c"));
+    dialog->accept();
+    EXPECT_FALSE(dialog->isVisible());
+    Show->StartGreeting();
+    EXPECT_EQ(Pool().Count, 7);
+    own.Ask();
+    EXPECT_EQ(dialog->textValue(), QString::fromUtf8("\u0421 \u041d\u041e\u0412\u042b\u041c"));
+}
+
+} // namespace
+
+namespace {
+
+// The check the program makes once it knows the fonts, before any window shows.
+TEST(OwnGreetingOption, ALetterNoFontDrawsIsRefusedOnOneLine) {
+    const Sprites::TFont font{"Arial", 27, Sprites::clRed, false};
+    Uoskeva::TShowOptions options;
+    EXPECT_FALSE(Uoskeva::RefuseUndrawnGreeting(options, font));
+    options.Greeting = Words("\u0393\u0395\u0399\u0391 \u00c9T\u00c9");
+    EXPECT_FALSE(Uoskeva::RefuseUndrawnGreeting(options, font));
+    options.Greeting = Words("AB\u0378C");
+    const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, font);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->ExitCode, 2);
+    EXPECT_EQ(refusal->Text.find('\n'), std::string::npos);
+    EXPECT_NE(refusal->Text.find("--greeting"), std::string::npos) << refusal->Text;
+    EXPECT_NE(refusal->Text.find("U+0378"), std::string::npos) << refusal->Text;
+}
+
+} // namespace
