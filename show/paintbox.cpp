@@ -69,7 +69,22 @@ void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
         return;
     }
     const std::vector<QRect> merged = MergeForPresent(ToRects(rects));
-    if (!merged.empty()) update(ToRegion(merged));
+    if (merged.empty()) return;
+    // Straight to the window, now: no repaint request, no second turn of the event loop.
+    if (TShmPresenter* presenter = RepaintAll ? nullptr : Native.Presenter())
+        PutFront(*presenter, merged);
+    else
+        update(ToRegion(merged));
+}
+
+void TPaintBox::PutFront(TShmPresenter& presenter, const std::vector<QRect>& areas) {
+    presenter.Put(areas, [this](const QRect& area, const TViewPixels& out) {
+        CopyArea(Front.Image(), area, out);
+    });
+}
+
+QPaintEngine* TPaintBox::paintEngine() const {
+    return Native.Bypasses() ? nullptr : QWidget::paintEngine();
 }
 
 void TPaintBox::FitTilesToView() {
@@ -103,6 +118,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         // What this event draws needs no further update; anything else OnPaint changed does.
         const QRegion rest = ToRegion(ToRects(Damage.Take())) - event->region();
         if (!rest.isEmpty()) update(rest);
+    }
+    if (TShmPresenter* presenter = Native.Presenter()) {
+        PutFront(*presenter, RectsOf(event->region()));
+        return;
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -7,6 +7,7 @@
 // full screen, a screen saver), the damage goes there to be scaled instead, in finer tiles
 // when the view is scaled.
 
+#include "present_native.h"
 #include "present_view.h"
 #include "surface.h"
 
@@ -44,17 +45,23 @@ class TPaintBox : public QWidget {
     // The greeting's glyphs are drawn in this font; the widget itself shows no text.
     Sprites::TFont Font{"Arial", 27, Sprites::clRed, false};
 
+    QPaintEngine* paintEngine() const override;
+    // The shared-memory presenter the scene goes through in this widget, if any.
+    TShmPresenter* NativePresenter() { return Native.Presenter(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Present(const std::vector<Sprites::TRect>& rects);
     void FitTilesToView();
+    void PutFront(TShmPresenter& presenter, const std::vector<QRect>& areas);
 
     Sprites::TBitmap Front;
     Sprites::TDamage Damage;
     bool RepaintAll = true;
     TSceneView* CurrentView = nullptr; // not owned
+    TNativeSurface Native{*this};
 };
 
 } // namespace Uoskeva
