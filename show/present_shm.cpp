@@ -21,10 +21,6 @@ namespace Uoskeva {
 
 namespace {
 
-// A frame of a whole 1920 x 1080 screen fits one segment; a larger screen's whole frame goes
-// in bands, and its usual frames (a few hundred thousand pixels) still fit.
-constexpr size_t MaxSegmentPixels = size_t(1) << 21;
-
 struct TDisconnect {
     void operator()(xcb_connection_t* x) const { xcb_disconnect(x); }
 };
@@ -121,13 +117,16 @@ void TShmPresenter::Allow(bool allowed) {
     Allowed() = allowed;
 }
 
-std::unique_ptr<TShmPresenter> TShmPresenter::Open(uint64_t windowId, QSize size) {
+std::unique_ptr<TShmPresenter> TShmPresenter::Open(uint64_t windowId, QSize size,
+                                                   size_t segmentPixels) {
     xcb_connection_t* x = Connection();
     if (!x || size.isEmpty()) return nullptr;
     const uint8_t depth = UsableDepth(x, xcb_window_t(windowId));
     if (depth == 0) return nullptr;
     auto presenter = std::make_unique<TShmPresenter>(TKey(), windowId, size, depth);
-    const size_t pixels = std::min(size_t(size.width()) * size_t(size.height()), MaxSegmentPixels);
+    // At least a row, so that a band of one row always fits.
+    const size_t whole = size_t(size.width()) * size_t(size.height());
+    const size_t pixels = std::max(std::min(whole, segmentPixels), size_t(size.width()));
     if (!presenter->Attach(pixels)) return nullptr;
     return presenter;
 }

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,7 +25,11 @@ class TShmPresenter {
     // A presenter for the native window `windowId` of `size` pixels; none where the platform
     // is not X11, the server cannot share memory with us (a remote display) or the window's
     // pixels are not 32-bit 0xRRGGBB, and then Qt's own path serves.
-    static std::unique_ptr<TShmPresenter> Open(uint64_t windowId, QSize size);
+    // A segment holds at most `segmentPixels`: the default takes a whole frame of a
+    // 1920 x 1080 screen, and a larger frame goes in bands.
+    static constexpr size_t DefaultSegmentPixels = size_t(1) << 21;
+    static std::unique_ptr<TShmPresenter> Open(uint64_t windowId, QSize size,
+                                               size_t segmentPixels = DefaultSegmentPixels);
     // Whether presenters can be had at all in this process (X11 with MIT-SHM), without a
     // window yet: a view must choose how it paints before its window exists.
     static bool Available();

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -71,8 +72,7 @@ class X11Present : public testing::Test {
         view->resize(size);
         view->show();
         scene.ShowOn(view.get());
-        EXPECT_TRUE(
-            PumpUntil([&] { return view->isVisible() && view->windowHandle()->isExposed(); }));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         Pump();
         return view;
     }
@@ -145,8 +145,7 @@ TEST_F(X11Present, PaintBoxPutsItsChangesFromSharedMemory) {
     TPaintBox scene(120, 80, &window);
     scene.move(20, 30);
     window.show();
-    ASSERT_TRUE(
-        PumpUntil([&] { return scene.windowHandle() && scene.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Pump();
     ASSERT_NE(scene.NativePresenter(), nullptr);
     const int64_t before = scene.NativePresenter()->PutCount();
@@ -156,4 +155,32 @@ TEST_F(X11Present, PaintBoxPutsItsChangesFromSharedMemory) {
     Pump();
     EXPECT_GT(ColourCount(scene.FrontBuffer().Image()), 40u);
     EXPECT_TRUE(OnScreen(scene) == scene.FrontBuffer().Image());
+}
+
+// A frame larger than a segment (a whole large screen) goes in bands through both segments in
+// turn, each band where it belongs.
+TEST_F(X11Present, FramesLargerThanASegmentArriveWhole) {
+    QWidget window;
+    window.setAttribute(Qt::WA_NativeWindow);
+    window.setAttribute(Qt::WA_PaintOnScreen);
+    window.resize(200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    constexpr size_t SegmentPixels = 3000; // 15 rows of the window
+    auto presenter = TShmPresenter::Open(window.winId(), window.size(), SegmentPixels);
+    ASSERT_NE(presenter, nullptr);
+    const auto pattern = [](int32_t x, int32_t y) { return 0xff000000u | uint32_t(x << 16 | y); };
+    presenter->Put({window.rect(), QRect(10, 20, 150, 100)},
+                   [&](const QRect& area, const Uoskeva::TViewPixels& out) {
+                       ASSERT_LE(size_t(area.width()) * size_t(area.height()), SegmentPixels);
+                       for (int32_t y = area.top(); y <= area.bottom(); ++y)
+                           for (int32_t x = area.left(); x <= area.right(); ++x)
+                               *out.At(x, y) = pattern(x, y);
+                   });
+    EXPECT_GT(presenter->PutCount(), 10);
+    Pump();
+    const QImage shown = OnScreen(window);
+    for (int32_t y = 0; y < shown.height(); ++y)
+        for (int32_t x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixel(x, y), pattern(x, y)) << x << "," << y;
 }
