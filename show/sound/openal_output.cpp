@@ -30,6 +30,9 @@ struct TOpenAlApi {
     decltype(&alcCloseDevice) CloseDevice = nullptr;
     decltype(&alcCreateContext) CreateContext = nullptr;
     decltype(&alcDestroyContext) DestroyContext = nullptr;
+    // The thread's own current context where the library offers one (OpenAL Soft does):
+    // the process-wide one is shared with every other output, and clearing it when one
+    // closes would silence the rest.
     decltype(&alcMakeContextCurrent) MakeContextCurrent = nullptr;
     decltype(&alGenSources) GenSources = nullptr;
     decltype(&alDeleteSources) DeleteSources = nullptr;
@@ -55,7 +58,8 @@ bool ResolveAll(void* lib, TOpenAlApi& api) {
            Resolve(lib, "alcCloseDevice", api.CloseDevice) &&
            Resolve(lib, "alcCreateContext", api.CreateContext) &&
            Resolve(lib, "alcDestroyContext", api.DestroyContext) &&
-           Resolve(lib, "alcMakeContextCurrent", api.MakeContextCurrent) &&
+           (Resolve(lib, "alcSetThreadContext", api.MakeContextCurrent) ||
+            Resolve(lib, "alcMakeContextCurrent", api.MakeContextCurrent)) &&
            Resolve(lib, "alGenSources", api.GenSources) &&
            Resolve(lib, "alDeleteSources", api.DeleteSources) &&
            Resolve(lib, "alGenBuffers", api.GenBuffers) &&
@@ -81,6 +85,7 @@ struct TOpenAlOutput::TState {
 
     ~TState() {
         if (Context != nullptr) {
+            Api.MakeContextCurrent(Context); // on whichever thread the output ends
             Api.StopSource(Source);
             Api.DeleteSources(1, &Source);
             Api.DeleteBuffers(QueuedBlocks, Buffers.data());

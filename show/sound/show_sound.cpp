@@ -4,6 +4,7 @@
 #include "sound_thread.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,8 +40,11 @@ float BurstSeconds(int32_t sparks) {
     return shortest + share * (LongestBurstSeconds - shortest);
 }
 
+// Said once: switching the sound on again tries the device again, but a device that is
+// still missing is no news.
 void WarnOnStderr(const std::string& line) {
-    std::fprintf(stderr, "oskeva: %s\n", line.c_str());
+    static std::atomic<bool> warned{false};
+    if (!warned.exchange(true)) std::fprintf(stderr, "oskeva: %s\n", line.c_str());
 }
 
 // OpenAL Soft prints its own errors unless told not to; the show's one line says enough.

@@ -14,7 +14,7 @@ class TSoundSink {
     // 0..1.
     virtual void SetVolume(float gain) = 0;
     // Asks the sink to wind down without waiting for it; the destructor then waits only for
-    // what is left.
+    // what is left, and never long for a device that has stalled.
     virtual void Retire() {}
     // True once a retired sink has wound down, so destroying it waits for nothing.
     virtual bool Finished() const { return true; }

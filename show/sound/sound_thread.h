@@ -1,19 +1,17 @@
 #pragma once
 // The sound's own thread: draws the sounds, opens the output, and mixes block after block as
 // the output takes them. The show's thread only copies commands into a queue, so neither
-// starting nor stopping the sound holds up a frame.
+// starting nor stopping the sound holds up a frame, and ending the show waits only briefly
+// for a device that has stalled.
 
 #include "sound_output.h"
 #include "sound_sink.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace Uoskeva::Sound {
 
@@ -23,28 +21,24 @@ class TSoundThread final : public TSoundSink {
     // `warn` gets the one line that says why there is no sound; it runs on the sound thread.
     TSoundThread(std::unique_ptr<TSoundOutput> output, TWarn warn);
     ~TSoundThread() override;
+    TSoundThread(const TSoundThread&) = delete;
+    TSoundThread& operator=(const TSoundThread&) = delete;
 
     void Post(const TSoundCommand& command) override;
-    void SetVolume(float gain) override { Volume = gain; }
+    void SetVolume(float gain) override;
     void Retire() override;
-    bool Finished() const override { return Done; }
+    bool Finished() const override;
     // Blocks handed to the output so far: how far the sound has got, for tests and debugging.
-    int64_t BlocksWritten() const { return Written; }
+    int64_t BlocksWritten() const;
 
   private:
-    void Run(const std::stop_token& stop);
-    void Play(const std::stop_token& stop);
-    std::vector<TSoundCommand> TakePending();
+    // Everything the thread touches; it outlives this object when the thread is left behind.
+    struct TShared;
+    static void Run(TShared& shared, const std::stop_token& stop);
+    static void OpenAndPlay(TShared& shared, const std::stop_token& stop);
+    static void Play(TShared& shared, const std::stop_token& stop);
 
-    std::unique_ptr<TSoundOutput> Output;
-    TWarn Warn;
-    std::mutex Lock;
-    std::condition_variable_any Wake;
-    std::vector<TSoundCommand> Pending;
-    std::atomic<float> Volume{1.0f};
-    std::atomic<bool> Silent{false}; // the output could not be opened: commands go nowhere
-    std::atomic<bool> Done{false};   // the thread has closed the output and is ending
-    std::atomic<int64_t> Written{0};
+    std::shared_ptr<TShared> Shared;
     std::jthread Thread; // last: it starts once everything it uses exists
 };
 
