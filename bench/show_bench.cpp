@@ -3,7 +3,7 @@
 // at a time: the ticks of every part and the repaint they cause.
 
 #include "form.h"
-#include "start_angle.h"
+#include "parts/launcher.h"
 
 #include "pool.h"
 #include "tables.h"
@@ -50,7 +50,7 @@ class TDrivenShow {
 
     int64_t LiveSprites() const {
         int64_t n = 0;
-        for (const auto& pool : Form->Album->Pools)
+        for (const auto& pool : Form->Show.Album->Pools)
             n += pool->CountSprites();
         return n;
     }

@@ -108,6 +108,8 @@ class TPool {
     // The direction of motion in whole degrees, 0 to the right and 90 up.
     int32_t Heading(int32_t index);
     void SetEdges(int32_t index, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The same mode on all four edges.
+    void SetEdges(int32_t index, int32_t all) { SetEdges(index, all, all, all, all); }
     void Scatter(int32_t first, int32_t last, int32_t angleFrom, int32_t angleTo, float speedFrom,
                  float speedTo, float damping);
     int32_t GetGlyphAngle(int32_t index) const;

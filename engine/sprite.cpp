@@ -135,42 +135,7 @@ void TSprite::MoveStep() {
 }
 
 void TSprite::CopyState(const TSprite& source) {
-    Depth = source.Depth;
-    Countdown = source.Countdown;
-    CountdownReload = source.CountdownReload;
-    Delay = source.Delay;
-    Angle = source.Angle;
-    Flags = source.Flags;
-    Toon = source.Toon;
-    Frame = source.Frame;
-    FrameDelay = source.FrameDelay;
-    FrameTick = source.FrameTick;
-    FrameStep = source.FrameStep;
-    FrameMode = source.FrameMode;
-    X = source.X;
-    Y = source.Y;
-    HalfWidth = source.HalfWidth;
-    HalfHeight = source.HalfHeight;
-    PosX = source.PosX;
-    PosY = source.PosY;
-    SpeedX = source.SpeedX;
-    SpeedY = source.SpeedY;
-    AccelX = source.AccelX;
-    AccelY = source.AccelY;
-    DampX = source.DampX;
-    DampY = source.DampY;
-    Limits = source.Limits;
-    Span = source.Span;
-    SourceRect = source.SourceRect;
-    DrawRect = source.DrawRect;
-    EraseRect = source.EraseRect;
-    Edges = source.Edges;
-    BounceFactor = source.BounceFactor;
-    FollowDX = source.FollowDX;
-    FollowDY = source.FollowDY;
-    FollowOffsetX = source.FollowOffsetX;
-    FollowOffsetY = source.FollowOffsetY;
-    FollowLag = source.FollowLag;
+    static_cast<TSpriteState&>(*this) = source;
 }
 
 // ---------------------------------------------------------------- TEllipse

@@ -21,6 +21,19 @@ inline constexpr int32_t NewToon = 3;
 inline constexpr int32_t FollowTurn = 5;
 } // namespace SpriteFlag
 
+// Bits 0..7 of a flag byte; any other bit number changes nothing and tests false. Inline:
+// the frame cycle tests several flags of every sprite in every tick.
+inline void SetBit(int32_t bit, bool on, uint8_t& flags) {
+    if (bit < 0 || bit > 7) return;
+    const auto mask = static_cast<uint8_t>(1u << bit);
+    flags = on ? static_cast<uint8_t>(flags | mask) : static_cast<uint8_t>(flags & ~mask);
+}
+
+inline bool TestBit(int32_t bit, uint8_t flags) {
+    if (bit < 0 || bit > 7) return false;
+    return (flags & (1u << bit)) != 0;
+}
+
 // What happens at an edge of the sprite's Limits (values of TSprite::Edges).
 inline constexpr int32_t EdgeWrap = 0;   // jump to the opposite side
 inline constexpr int32_t EdgeBounce = 1; // stay inside, speed reversed
@@ -45,26 +58,9 @@ inline constexpr int32_t LoopBackward = 3;
 // The values of NewSprite's Kind argument.
 enum class TSpriteKind : int32_t { Sprite = 0, Ellipse = 1, Wanderer = 2, Ball = 3 };
 
-class TSprite {
-  public:
-    TSprite() = default;
-    virtual ~TSprite() = default;
-    TSprite(const TSprite&) = delete;
-    TSprite& operator=(const TSprite&) = delete;
-
-    TSpriteKind Kind() const { return OwnKind; }
-
-    // The range of X and Y before an edge is reached, from Limits, Edges and the toon's frame.
-    void UpdateSpan();
-    // One tick of motion: damping, acceleration, position, then at most one edge. The
-    // kinds with a step of their own are moved by StepByKind.
-    void MoveStep();
-    // Everything but Index, Next and Prev; no list changes.
-    void CopyState(const TSprite& source);
-
-    int32_t Index = 0;
-    TSprite* Next = nullptr; // draw list, not owned
-    TSprite* Prev = nullptr;
+// What a sprite is, apart from its place in its pool (Index, Next, Prev): a copy of a sprite
+// takes all of it at once, so a field added here is copied too. TSprite's own fields.
+struct TSpriteState {
     int32_t Depth = 0;
     int32_t Countdown = 0;
     int32_t CountdownReload = 0;
@@ -101,6 +97,28 @@ class TSprite {
     float FollowOffsetX = 0.0f;
     float FollowOffsetY = 0.0f;
     int32_t FollowLag = 0;
+};
+
+class TSprite : public TSpriteState {
+  public:
+    TSprite() = default;
+    virtual ~TSprite() = default;
+    TSprite(const TSprite&) = delete;
+    TSprite& operator=(const TSprite&) = delete;
+
+    TSpriteKind Kind() const { return OwnKind; }
+
+    // The range of X and Y before an edge is reached, from Limits, Edges and the toon's frame.
+    void UpdateSpan();
+    // One tick of motion: damping, acceleration, position, then at most one edge. The
+    // kinds with a step of their own are moved by StepByKind.
+    void MoveStep();
+    // Everything but Index, Next and Prev (the whole TSpriteState); no list changes.
+    void CopyState(const TSprite& source);
+
+    int32_t Index = 0;
+    TSprite* Next = nullptr; // draw list, not owned
+    TSprite* Prev = nullptr;
 
   protected:
     explicit TSprite(TSpriteKind kind) : OwnKind(kind) {}

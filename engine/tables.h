@@ -28,17 +28,4 @@ int32_t RandomInt(int32_t a, int32_t b);
 float SinDeg(int32_t angle);
 float CosDeg(int32_t angle);
 
-// Bits 0..7 of a flag byte; any other bit number changes nothing and tests false. Inline:
-// the frame cycle tests several flags of every sprite in every tick.
-inline void SetBit(int32_t bit, bool on, uint8_t& flags) {
-    if (bit < 0 || bit > 7) return;
-    const auto mask = static_cast<uint8_t>(1u << bit);
-    flags = on ? static_cast<uint8_t>(flags | mask) : static_cast<uint8_t>(flags & ~mask);
-}
-
-inline bool TestBit(int32_t bit, uint8_t flags) {
-    if (bit < 0 || bit > 7) return false;
-    return (flags & (1u << bit)) != 0;
-}
-
 } // namespace Sprites

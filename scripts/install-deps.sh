@@ -14,7 +14,9 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           # the bench scripts count wake-ups and system calls, and profile the running show
           strace linux-perf
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
-          libopenal-dev)
+          libopenal-dev
+          # the check of the show's include layers
+          python3)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

@@ -1,8 +1,6 @@
 #include "form.h"
 
-#include "fullscreen_keys.h"
-#include "show_actions.h"
-#include "sky.h"
+#include "steer/show_keys.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -23,8 +21,8 @@ QFont ArialPixels(int32_t pixels) {
     return font;
 }
 
-void SetUpSpinner(QSpinBox& spinner, int32_t minimum, int32_t maximum, int32_t position) {
-    spinner.setRange(minimum, maximum);
+void SetUpSpinner(QSpinBox& spinner, const TValueRange& range, int32_t position) {
+    spinner.setRange(range.Min, range.Max);
     spinner.setValue(position);
     spinner.setWrapping(false);
     // Text that is no number in range never becomes the position: while typing the last
@@ -43,7 +41,7 @@ TForm1::TForm1() {
     FormCreate();
     ConnectHandlers();
     SetUpKeysAndMenu();
-    FireRocketsOnClicks(*this);
+    FireRocketsOnClicks(ClickLauncher, PaintBox1, Views);
     CentreOnScreen();
 }
 
@@ -59,16 +57,16 @@ void TForm1::SetUpControls() {
     Button1.setGeometry(4, 2, 69, 25);
     Label1.setGeometry(76, 6, 37, 16);
     UpDown1.setGeometry(120, 2, 21 + 19, 24);
-    SetUpSpinner(UpDown1, 0, 16, 6);
+    SetUpSpinner(UpDown1, SpeedRange, Show.Speed());
     Label2.setGeometry(167, 6, 43, 16);
     UpDown2.setGeometry(216, 2, 21 + 19, 24);
-    SetUpSpinner(UpDown2, 3, 8, 6);
+    SetUpSpinner(UpDown2, RocketsRange, Show.Rockets());
     Button3.setGeometry(264, 2, 61, 25);
     Button4.setGeometry(328, 2, 65, 25);
     CheckBox2.setGeometry(404, 6, 69, 17);
-    CheckBox2.setChecked(true);
+    CheckBox2.setChecked(Show.Flashes());
     CheckBox1.setGeometry(476, 6, 53, 17);
-    CheckBox1.setChecked(false);
+    CheckBox1.setChecked(Show.Trace());
     Button2.setGeometry(532, 2, 93, 25);
 
     QWidget::setTabOrder(&Button1, &UpDown1);
@@ -84,13 +82,13 @@ void TForm1::SetUpControls() {
     Panel2.setPalette(night);
     Panel2.setAutoFillBackground(true);
 
-    PaintBox1.OnPaint = [this] { PaintBox1Paint(); };
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
 }
 
-// After FormCreate, so the initial states of the check boxes run no handler; from then on
-// a state set from code runs the handler as a click does.
+// After FormCreate, so the initial states of the controls run no handler; from then on a
+// state set from code runs the handler as a click does. Whatever changes a value of the
+// show (the bar, a key, the command line, the show itself), the bar shows it.
 void TForm1::ConnectHandlers() {
     connect(&Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(&Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -98,15 +96,29 @@ void TForm1::ConnectHandlers() {
     connect(&Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(&CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
     connect(&CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
+    connect(&UpDown1, &QSpinBox::valueChanged, this, [this](int value) { Show.SetSpeed(value); });
+    connect(&UpDown2, &QSpinBox::valueChanged, this, [this](int value) { Show.SetRockets(value); });
+    Show.OnValuesChanged = [this] { ShowValues(); };
+}
+
+void TForm1::ShowValues() {
+    UpDown1.setValue(Show.Speed());
+    UpDown2.setValue(Show.Rockets());
+    CheckBox1.setChecked(Show.Trace());
+    CheckBox2.setChecked(Show.Flashes());
+}
+
+TSteered TForm1::Steered() {
+    return {Show, Views, CountdownShow, [this] {
+                // Closing the window alone would leave a full-screen view showing, and the
+                // show running.
+                SetFullScreen(false);
+                Button1.click();
+            }};
 }
 
 void TForm1::SetUpKeysAndMenu() {
-    AddShowControls(*this);
-    AddViewControls(*this);
-    Actions.AddToggle(
-        TMenuSection::Extras, "Sound", Qt::Key_M, [this] { return Sound.IsOn(); },
-        [this] { Sound.Toggle(); });
-    AddCountdownControls(*this);
+    AddKeysAndMenu(Actions, Steered());
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab
@@ -138,44 +150,19 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+// The show has set itself up, and asked Timer2 for its first interval.
 void TForm1::FormCreate() {
-    TraceOn = false;
     CentreScene();
-    SceneCenterX = PaintBox1.width() / 2;
-    TowerX = SceneCenterX - Pictures.Image11.Width() / 2 + 6;
-    TowerY = PaintBox1.height() - Pictures.Image11.Height() - 20;
-    RocketPools.fill(nullptr);
-    BigStarMarks.fill(0);
-    LaunchCursor = 1;
-
-    Backdrop = std::make_unique<Sprites::TBitmap>(PaintBox1.width(), PaintBox1.height());
-    Backdrop->Canvas().Brush.Color = Sprites::clBlack;
-    Backdrop->Canvas().FillRect(Backdrop->GetRect());
-    PaintBackdrop(*Backdrop, Pictures.Image13.Picture);
-    Album = std::make_unique<Sprites::TAlbum>(PaintBox1.Canvas(), *Backdrop);
-    RegisterCatalogue(*Album, Pictures, PaintBox1.Font, TowerX, TowerY);
-
-    // Only the rocket pools draw from the random stream; this order fixes what they get.
-    SetUpLetters();
-    SetUpTower();
-    CreateRocketPools();
-    LaunchCursor = 1;
-    SetUpStars();
-
     Timer1.SetInterval(1);
     Timer1.SetEnabled(true);
-    Timer2.SetInterval(70);
     Timer2.SetEnabled(true);
 }
 
 void TForm1::FormDestroy() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    Backdrop.reset();
-    // The pools erase their sprites onto the paint box, which outlives the album.
-    Album.reset();
-    RocketPools.fill(nullptr);
-    LetterPool = TowerPool = StarPool = nullptr;
+    Show.OnValuesChanged = nullptr;
+    Show.FreeScene();
 }
 
 void TForm1::FormResize() {
@@ -185,37 +172,51 @@ void TForm1::FormResize() {
 }
 
 void TForm1::PaintBox1Paint() {
-    if (Album) Album->Paint(Album->GetRect());
+    Show.PaintScene();
 }
 
 void TForm1::Button1Click() {
     close();
 }
 
+void TForm1::Button2Click() {
+    Show.ClearTraces();
+}
+
+void TForm1::Button3Click() {
+    Show.StartGreeting();
+}
+
 void TForm1::Button4Click() {
-    StartSurprise();
+    Show.StartSurprise();
 }
 
 void TForm1::CheckBox1Click() {
-    TraceOn = CheckBox1.isChecked();
+    Show.SetTrace(CheckBox1.isChecked());
+}
+
+void TForm1::CheckBox2Click() {
+    Show.SetFlashes(CheckBox2.isChecked());
 }
 
 void TForm1::Timer1Timer() {
-    const int32_t ticks = UpDown1.value();
-    for (int32_t i = 0; i < ticks; ++i) {
-        CountdownShow.Step(); // first, so the pools after it draw their sprites over its glyphs
-        GreetingStep();
-        RocketStep();
-        TowerStep();
-        StarStep();
-        ++StepsRun;
-    }
+    Show.FrameEvent();
     PaintBox1.Flush();
 }
 
-void TForm1::PaintSky(Sprites::TCanvas& canvas, int32_t style, const Sprites::TRect& rect,
-                      Sprites::TColor fromColor, Sprites::TColor toColor) {
-    Uoskeva::PaintSky(canvas, style, rect, fromColor, toColor);
+void TForm1::Timer2Timer() {
+    Show.LaunchEvent();
+}
+
+// Both restart the timer's period, as switching it off and on does.
+void TForm1::RestartLaunchWait() {
+    Timer2.SetEnabled(false);
+    Timer2.SetEnabled(true);
+}
+
+void TForm1::RestartFrames() {
+    Timer1.SetEnabled(false);
+    Timer1.SetEnabled(true);
 }
 
 } // namespace Uoskeva

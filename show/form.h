@@ -1,21 +1,16 @@
 #pragma once
-// The show's window: a bar of controls over a black area that holds the scene, the show's
-// state shared by its parts, and the handlers the controls and timers run. The parts of the
-// show (launcher, rockets, greeting, tower) each define their handlers and steps in a file
-// of their own; this file declares them all, as one class.
+// The show's window: a bar of controls over a black area that holds the scene. The show
+// itself (TShow) plays on its own; the window wires the bar's controls to it, shows its
+// values, drives its clock with two timers and presents its scene.
 
-#include "click_launch.h"
-#include "countdown_show.h"
-#include "fullscreen.h"
-#include "keys_menu.h"
-#include "paintbox.h"
-#include "pictures.h"
-#include "sound/show_sound.h"
+#include "newyear/click_launch.h"
+#include "newyear/countdown_show.h"
+#include "present/fullscreen.h"
+#include "present/paintbox.h"
+#include "show.h"
+#include "steer/keys_menu.h"
+#include "steer/steered.h"
 #include "timer.h"
-
-#include "album.h"
-#include "pool.h"
-#include "surface.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -24,13 +19,9 @@
 #include <QSpinBox>
 #include <QWidget>
 
-#include <array>
-#include <cstdint>
-#include <memory>
-
 namespace Uoskeva {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, private TShowClock {
   public:
     TForm1();
     ~TForm1() override;
@@ -44,31 +35,23 @@ class TForm1 : public QWidget {
     void CheckBox1Click();
     void Timer1Timer();
 
-    // ---- handlers of the show's parts
-    void Button2Click(); // rockets.cpp
-    void Button3Click(); // greeting.cpp
+    // ---- handlers that hand the bar's controls to the show
+    void Button2Click();
+    void Button3Click();
     void Button4Click();
-    void CheckBox2Click(); // tower.cpp
-    void Timer2Timer();    // launcher.cpp
-
-    // ---- one tick of each part, and the surprise
-    void GreetingStep();  // greeting.cpp
-    void RocketStep();    // rockets.cpp
-    void TowerStep();     // tower.cpp
-    void StarStep();      // tower.cpp
-    void StartSurprise(); // tower.cpp
-    void PaintSky(Sprites::TCanvas& canvas, int32_t style, const Sprites::TRect& rect,
-                  Sprites::TColor fromColor, Sprites::TColor toColor);
+    void CheckBox2Click();
+    void Timer2Timer();
 
     // ---- how the scene reaches the screen: zoom, full screen, scale mode
     void SetFullScreen(bool on) { Views.SetFullScreen(on); }
+    // What the keys, the menu and the command line steer.
+    TSteered Steered();
 
-    // ---- the parts of FormCreate that build pools; public so the tests of each part can
-    // run them on a form of their own
-    void SetUpLetters();      // greeting.cpp
-    void SetUpTower();        // tower.cpp
-    void CreateRocketPools(); // launcher.cpp
-    void SetUpStars();        // tower.cpp
+    // ---- the two timers that drive the show's clock, made before the show that asks them
+    TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
+    TTimer Timer2;
+
+    TShow Show{*this};
 
     // ---- controls, each declared after its parent
     QFrame Panel1{this};
@@ -83,45 +66,30 @@ class TForm1 : public QWidget {
     QCheckBox CheckBox1{"Trace", &Panel1};
     QPushButton Button2{"Effacer traces", &Panel1};
     QFrame Panel2{this};
-    TPaintBox PaintBox1{605, 386, &Panel2};
-    TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
-    TTimer Timer2;
+    TPaintBox PaintBox1{Show.Scene, &Panel2};
     // The keys and the scene's context menu; every addition to the show registers there.
     TShowActions Actions{*this};
-
-    // ---- the show's state
-    TPictures Pictures;
-    std::unique_ptr<Sprites::TAlbum> Album;
-    std::unique_ptr<Sprites::TBitmap> Backdrop;
-    int32_t SceneCenterX = 0;
-    int32_t TowerX = 0;
-    int32_t TowerY = 0;
-    std::array<Sprites::TPool*, 9> RocketPools{}; // 1..8; entry 0 unused
-    std::array<int32_t, 9> BigStarMarks{};        // 1..8; entry 0 unused
-    int32_t LaunchCursor = 1;
-    Sprites::TPool* LetterPool = nullptr;
-    Sprites::TPool* TowerPool = nullptr;
-    Sprites::TPool* StarPool = nullptr;
-    bool TraceOn = false;
-    // Show steps run so far: what the speed control changes, visible to tests and debuggers.
-    uint64_t StepsRun = 0;
-    // Off until asked for; the parts' steps give it their cues.
-    TShowSound Sound{PaintBox1.width(), PaintBox1.height()};
 
     TViewModes Views{*this, Panel2, PaintBox1};
 
     // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
     // fired by a click on the scene
-    TCountdownShow CountdownShow{*this};
-    TClickLauncher ClickLauncher{*this};
+    TCountdownShow CountdownShow{Show};
+    TClickLauncher ClickLauncher{Show};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The show's clock, on the two timers.
+    void SetLaunchInterval(int32_t ms) override { Timer2.SetInterval(ms); }
+    void RestartLaunchWait() override;
+    void RestartFrames() override;
+
     void SetUpControls();
     void ConnectHandlers();
     void SetUpKeysAndMenu();
+    void ShowValues();
     void LayOutPanels();
     void CentreScene();
     void CentreOnScreen();

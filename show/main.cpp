@@ -1,8 +1,8 @@
 #include "form.h"
-#include "options.h"
-#include "options_apply.h"
-#include "present_platform.h"
-#include "screensaver.h"
+#include "present/present_platform.h"
+#include "present/screensaver.h"
+#include "steer/options.h"
+#include "steer/options_apply.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -41,7 +41,7 @@ int RunScreenSaver(Uoskeva::TForm1& form, const Uoskeva::TShowOptions& options) 
         return 1;
     }
     const Uoskeva::TQuitOnSignals quitOnSignals;
-    const Uoskeva::TScreenSaver saver(form, *id, options.Scale);
+    const Uoskeva::TScreenSaver saver(form.PaintBox1, *id, options.Scale);
     if (!saver.Started()) {
         std::fprintf(stderr, "oskeva: there is no window 0x%llx to draw in\n",
                      static_cast<unsigned long long>(*id));
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Uoskeva::ApplyOptions(Form1, options);
+    Uoskeva::ApplyOptions(Form1.Steered(), options);
     if (options.Root || options.WindowId) return RunScreenSaver(Form1, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

@@ -51,12 +51,12 @@ void BM_ShowFrame(benchmark::State& state) {
     form.Timer1.SetEnabled(false);
     form.Timer2.SetEnabled(false);
     TInlineSink* sink = nullptr;
-    form.Sound.UseSinkMaker([&sink] {
+    form.Show.Sound.UseSinkMaker([&sink] {
         auto made = std::make_unique<TInlineSink>();
         sink = made.get();
         return made;
     });
-    form.Sound.SetOn(sound);
+    form.Show.Sound.SetOn(sound);
     double clock = 0.0;
     double nextLaunch = 70.0;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 //   oskeva_measured [--seconds N] [--speed S] [--empty]
 
 #include "form.h"
-#include "present_platform.h"
+#include "present/present_platform.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -11,7 +11,6 @@ class TLimiter {
     TLimiter(float ceiling, float releaseSeconds, float sampleRate);
     // Interleaved left, right.
     void Process(std::span<float> stereo);
-    float Gain() const { return CurrentGain; }
 
   private:
     float Ceiling;

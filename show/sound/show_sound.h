@@ -6,7 +6,7 @@
 // as long as the tower flies, the greeting chimes when it stands. While the sound is off a
 // cue returns at once: nothing is loaded, no thread runs.
 
-#include "rocket_states.h"
+#include "parts/rocket_states.h"
 #include "sound_sink.h"
 
 #include "pool.h"

@@ -10,7 +10,6 @@ namespace Uoskeva::Sound {
 inline constexpr int32_t SampleRate = 44100;
 
 enum class TSoundId : uint8_t { Launch, Spray, Burst, Flames, Chime };
-inline constexpr int32_t SoundCount = 5;
 
 struct TSoundBank {
     std::vector<float> Launch; // a rising whistle over a hiss

@@ -229,7 +229,7 @@ TEST_F(FrameCycleTest, AnActiveHiddenSpriteIsErasedOnWorkButStaysOnTheScreen) {
 TEST_F(FrameCycleTest, ASpriteBackFromTheEndOfTheIntRangeIsShownWhereItLands) {
     TPool& pool = *Album->NewPool(0);
     Launch(pool, 0, "red", 8, 0, 0, 0);
-    pool.SetEdges(0, EdgeFree, EdgeFree, EdgeFree, EdgeFree);
+    pool.SetEdges(0, EdgeFree);
     pool.MoveTo(0, 8, float(INT_MIN));
     pool.Animate();
     EXPECT_EQ(pool.GetY(0), INT_MIN);
@@ -412,7 +412,7 @@ class TrailTest : public FrameCycleTest {
         Pool = Album->NewPool(3);
         for (int32_t i = 0; i <= 3; ++i) {
             Pool->NewSprite(i, 0);
-            Pool->SetEdges(i, EdgeFree, EdgeFree, EdgeFree, EdgeFree);
+            Pool->SetEdges(i, EdgeFree);
         }
         Pool->MoveTo(0, 100, 200);
         Pool->Animate();

@@ -33,7 +33,7 @@ class PoolCommandsTest : public testing::Test {
     // A sprite in slot Index that flies freely: no edge of the small scene turns it.
     TSprite& FreeSprite(int32_t index, int32_t kind = 0) {
         Pool->NewSprite(index, kind);
-        Pool->SetEdges(index, EdgeFree, EdgeFree, EdgeFree, EdgeFree);
+        Pool->SetEdges(index, EdgeFree);
         return *Pool->GetSprite(index);
     }
 

@@ -1,3 +1,4 @@
+#include "sprite.h"
 #include "tables.h"
 #include "test_support.h"
 

@@ -2,10 +2,10 @@
 // where the click was; nothing at all when every rocket pool is busy or the click is not a
 // left click inside the scene; and the finale's fan, which uses the same aimed rockets.
 
-#include "click_launch.h"
 #include "form.h"
-#include "present_view.h"
-#include "rocket_states.h"
+#include "newyear/click_launch.h"
+#include "parts/rocket_states.h"
+#include "present/present_view.h"
 
 #include "tables.h"
 
@@ -38,7 +38,7 @@ class ClickLaunchTest : public testing::Test {
         Sprites::StreamCursor = SavedCursor;
     }
 
-    TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    TPool& Pool(int32_t k) const { return *Form->Show.RocketPools[static_cast<size_t>(k)]; }
 
     void Press(int32_t x, int32_t y, Qt::MouseButton button = Qt::LeftButton) const {
         const QPointF at(x, y);
@@ -62,7 +62,7 @@ class ClickLaunchTest : public testing::Test {
     // Runs rocket steps until pool K leaves its flight; where its rocket was then.
     std::array<int32_t, 2> FlyToBurst(int32_t k) const {
         for (int32_t step = 0; step < 1000 && Pool(k).State == RocketState::AimedRising; ++step)
-            Form->RocketStep();
+            Form->Show.RocketStep();
         EXPECT_EQ(Pool(k).State, RocketState::CloudWaiting);
         return {Pool(k).GetX(0), Pool(k).GetY(0)};
     }
@@ -85,7 +85,7 @@ TEST_F(ClickLaunchTest, OneRocketRisesStraightAndBurstsWhereTheClickWas) {
         Form = std::make_unique<TForm1>();
         Form->Timer1.SetEnabled(false);
         Form->Timer2.SetEnabled(false);
-        const int32_t cursor = Form->LaunchCursor;
+        const int32_t cursor = Form->Show.LaunchCursor;
         const int32_t interval = Form->Timer2.Interval();
 
         Press(click.X, click.Y);
@@ -96,7 +96,7 @@ TEST_F(ClickLaunchTest, OneRocketRisesStraightAndBurstsWhereTheClickWas) {
             EXPECT_EQ(Pool(k).State, RocketState::Idle) << "pool " << k;
         EXPECT_EQ(Pool(1).GetY(0), std::max(click.Y - 4, Form->PaintBox1.height() - 20));
         EXPECT_EQ(Pool(1).GetSpeedX(0), 0.0f) << "straight up";
-        EXPECT_EQ(Form->LaunchCursor, cursor) << "the launcher's rhythm is its own";
+        EXPECT_EQ(Form->Show.LaunchCursor, cursor) << "the launcher's rhythm is its own";
         EXPECT_EQ(Form->Timer2.Interval(), interval);
 
         const auto [x, y] = FlyToBurst(1);
@@ -110,7 +110,7 @@ TEST_F(ClickLaunchTest, TheCloudFadesAndThePoolRestsAsAfterAnyRocket) {
     Press(300, 150);
     FlyToBurst(1);
     for (int32_t step = 0; step < 1000 && Pool(1).State != RocketState::Idle; ++step)
-        Form->RocketStep();
+        Form->Show.RocketStep();
     EXPECT_EQ(Pool(1).State, RocketState::Idle);
     EXPECT_EQ(Pool(1).CountSprites(), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(ClickLaunchTest, TakesTheFirstIdlePoolAndNothingWhenAllAreBusy) {
     const auto before = Look();
     const int32_t cursor = Sprites::StreamCursor;
     Press(300, 100);
-    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 300, 100));
+    EXPECT_FALSE(Uoskeva::LaunchAt(Form->Show, 300, 100));
     EXPECT_EQ(Look(), before);
     EXPECT_EQ(Sprites::StreamCursor, cursor);
 }
@@ -133,9 +133,9 @@ TEST_F(ClickLaunchTest, OnlyALeftClickInsideTheSceneFires) {
     const auto before = Look();
     Press(300, 100, Qt::RightButton); // the context menu's
     Press(300, 100, Qt::MiddleButton);
-    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, -1, 100));
-    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 605, 100));
-    EXPECT_FALSE(Uoskeva::LaunchAt(*Form, 300, 386));
+    EXPECT_FALSE(Uoskeva::LaunchAt(Form->Show, -1, 100));
+    EXPECT_FALSE(Uoskeva::LaunchAt(Form->Show, 605, 100));
+    EXPECT_FALSE(Uoskeva::LaunchAt(Form->Show, 300, 386));
     EXPECT_EQ(Look(), before);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ClickLaunchTest, AClickInAScaledViewFiresAtTheScenePointUnderThePointer) 
 TEST_F(ClickLaunchTest, FinaleFiresEveryIdlePoolInARowAcrossTheSky) {
     Pool(2).State = RocketState::Rising;
     Pool(5).State = RocketState::SparksFading;
-    EXPECT_EQ(Uoskeva::FireEveryIdleRocketPool(*Form), 6);
+    EXPECT_EQ(Uoskeva::FireEveryIdleRocketPool(Form->Show), 6);
     EXPECT_EQ(Pool(2).State, RocketState::Rising);
     EXPECT_EQ(Pool(5).State, RocketState::SparksFading);
 
@@ -187,7 +187,7 @@ TEST_F(ClickLaunchTest, FinaleFiresEveryIdlePoolInARowAcrossTheSky) {
         lastX = Pool(k).GetX(0);
     }
     for (int32_t step = 0; step < 1000; ++step) {
-        Form->RocketStep();
+        Form->Show.RocketStep();
         for (const int32_t k : fired)
             if (Pool(k).State == RocketState::CloudWaiting && burstY[size_t(k)] == 0)
                 burstY[size_t(k)] = Pool(k).GetY(0) + 4;

@@ -2,12 +2,12 @@
 // time, the moment it aims at, exact time whatever the timer does or the clock jumps, and
 // the finale, once.
 
-#include "countdown.h"
-#include "countdown_glyphs.h"
-#include "countdown_show.h"
-#include "form.h"
-#include "options.h"
-#include "rocket_states.h"
+#include "newyear/countdown.h"
+#include "newyear/countdown_glyphs.h"
+#include "newyear/countdown_show.h"
+#include "parts/rocket_states.h"
+#include "show_under_test.h"
+#include "steer/options.h"
 
 #include "tables.h"
 
@@ -22,7 +22,6 @@ namespace {
 using Uoskeva::FaceFor;
 using Uoskeva::TCountdownFace;
 using Uoskeva::TCountdownGlyphs;
-using Uoskeva::TForm1;
 
 QDateTime At(int year, int month, int day, int h, int m, int s, int ms = 0) {
     return QDateTime(QDate(year, month, day), QTime(h, m, s, ms));
@@ -73,25 +72,26 @@ TEST(CountdownTarget, NextNewYearAndATimeTodayOrTomorrow) {
     EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(22, 0)), At(2027, 1, 1, 22, 0, 0));
 }
 
-// The form runs offscreen with its timers stopped; the tests run its handlers and set the
-// clock by hand.
+// The show runs with no window on a clock that stands still; the tests run its events and
+// set the wall clock by hand.
 class CountdownTest : public testing::Test {
   protected:
     CountdownTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
         Sprites::SeedStream(77);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
-        Form->CountdownShow.SetClock([this] { return Now; });
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
+        Countdown_ = std::make_unique<Uoskeva::TCountdownShow>(*Show);
+        Countdown_->SetClock([this] { return Now; });
     }
     ~CountdownTest() override {
-        Form.reset();
+        Countdown_.reset();
+        Run.reset();
         Sprites::RandomStream = SavedStream;
         Sprites::StreamCursor = SavedCursor;
     }
 
-    Uoskeva::TCountdownShow& Countdown() const { return Form->CountdownShow; }
-    Sprites::TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    Uoskeva::TCountdownShow& Countdown() const { return *Countdown_; }
+    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
     int32_t PoolsInState(int32_t state) const {
         int32_t n = 0;
         for (int32_t k = 1; k <= 8; ++k)
@@ -108,10 +108,10 @@ class CountdownTest : public testing::Test {
     // Timer events as the window gets them, each running the speed control's number of steps.
     void TimerEvents(int32_t n) const {
         for (int32_t i = 0; i < n; ++i)
-            Form->Timer1Timer();
+            Show->FrameEvent();
     }
     int32_t GlyphPixelsOnScreen() const {
-        const Sprites::TBitmap& front = Form->PaintBox1.FrontBuffer();
+        const Sprites::TBitmap& front = Show->Scene.FrontBuffer();
         int32_t n = 0;
         for (int32_t y = 0; y < front.Height(); ++y)
             for (int32_t x = 0; x < front.Width(); ++x)
@@ -120,7 +120,9 @@ class CountdownTest : public testing::Test {
     }
 
     QDateTime Now = At(2026, 12, 31, 23, 59, 50);
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
+    std::unique_ptr<Uoskeva::TCountdownShow> Countdown_;
 
   private:
     std::array<float, Sprites::StreamSize> SavedStream;
@@ -145,11 +147,11 @@ TEST_F(CountdownTest, ReachesZeroAfterExactlyTenSecondsOfClockTimeWhateverTheTim
     EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 0);
 
     Now = At(2027, 1, 1, 0, 0, 0);
-    Form->CountdownShow.Step();
+    Countdown().Step();
     EXPECT_FALSE(Countdown().IsOn());
     EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 8) << "every idle pool fires";
-    EXPECT_EQ(Form->LetterPool->State, 1) << "the greeting flies in";
-    EXPECT_EQ(Form->Timer2.Interval(), 80) << "the launcher at its fastest at once";
+    EXPECT_EQ(Show->LetterPool->State, 1) << "the greeting flies in";
+    EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 80) << "the launcher at its fastest at once";
 }
 
 TEST_F(CountdownTest, FinaleRunsOnceWhateverTheClockDoesAfterwards) {
@@ -159,14 +161,14 @@ TEST_F(CountdownTest, FinaleRunsOnceWhateverTheClockDoesAfterwards) {
     ASSERT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 0);
 
     EmptyRocketPools();
-    Form->LetterPool->State = 0;
+    Show->LetterPool->State = 0;
     for (const QDateTime& then : {At(2027, 1, 1, 0, 0, 5), At(2026, 12, 31, 23, 59, 55),
                                   At(2027, 1, 1, 0, 1, 0), At(2027, 1, 2, 0, 0, 0)}) {
         Now = then;
-        Form->CountdownShow.Step();
+        Countdown().Step();
     }
     EXPECT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 8);
-    EXPECT_EQ(Form->LetterPool->State, 0);
+    EXPECT_EQ(Show->LetterPool->State, 0);
 }
 
 TEST_F(CountdownTest, FollowsTheClockWhenItJumpsEitherWay) {
@@ -207,15 +209,12 @@ TEST_F(CountdownTest, CountsToAGivenTimeTodayOrTomorrow) {
     EXPECT_EQ(Countdown().ShownFace().Text, "23:00:00");
 }
 
+// The command line starts it with the time given (its own test is with the options).
 TEST_F(CountdownTest, TheCommandLineStartsItAndTheToggleKeepsItsTime) {
     Now = At(2026, 6, 10, 22, 0, 0);
-    Uoskeva::TShowOptions options;
-    Uoskeva::ApplyCountdownOption(*Form, options);
     EXPECT_FALSE(Countdown().IsOn());
 
-    options.Countdown = true;
-    options.CountdownTime = QTime(22, 5);
-    Uoskeva::ApplyCountdownOption(*Form, options);
+    Countdown().Start(QTime(22, 5));
     EXPECT_TRUE(Countdown().IsOn());
     EXPECT_EQ(Countdown().Target(), At(2026, 6, 10, 22, 5, 0));
 
@@ -241,8 +240,8 @@ TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
     Countdown().Start(std::nullopt);
     TimerEvents(1);
     Now = At(2027, 1, 1, 0, 0, 0);
-    Form->CountdownShow.Step();
-    const Sprites::TPool& glyphs = *Form->Album->Pools.back();
+    Countdown().Step();
+    const Sprites::TPool& glyphs = *Show->Album->Pools.back();
     int32_t sparks = 0;
     for (int32_t j = 0; j <= glyphs.Count; ++j) {
         if (glyphs.GetSprite(j) == nullptr) continue;
@@ -266,15 +265,15 @@ TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
         Now = At(2026, 12, 31, 23, 59, second, 500); // past the swell
         if (glyphs == nullptr) {
             Countdown().Start(std::nullopt);
-            glyphs = Form->Album->Pools.back().get();
+            glyphs = Show->Album->Pools.back().get();
         }
-        Form->CountdownShow.Step();
+        Countdown().Step();
         const Sprites::TSprite* first = glyphs->GetSprite(0);
         ASSERT_NE(first, nullptr);
         EXPECT_GT(first->Toon->FrameHeight, lastHeight);
         lastHeight = first->Toon->FrameHeight;
     }
-    EXPECT_LT(lastHeight, Form->PaintBox1.height() / 2);
+    EXPECT_LT(lastHeight, Show->Scene.Height() / 2);
 }
 
 // The launcher's minute at full speed after zero, measured on the clock and not stretched
@@ -282,7 +281,7 @@ TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
 TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
     Countdown().Start(std::nullopt);
     Now = At(2027, 1, 1, 0, 0, 0);
-    Form->CountdownShow.Step();
+    Countdown().Step();
     struct TCase {
         QDateTime Now;
         bool Rush;
@@ -297,18 +296,18 @@ TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
         SCOPED_TRACE(c.Now.toString().toStdString());
         Now = c.Now;
         EXPECT_EQ(Countdown().InFinaleRush(), c.Rush);
-        Form->Timer2Timer(); // with the greeting on, it would wait 4000 ms otherwise
-        EXPECT_EQ(Form->Timer2.Interval(), c.Rush ? 80 : 4000);
+        Show->LaunchEvent(); // with the greeting on, it would wait 4000 ms otherwise
+        EXPECT_EQ(Run->Clock.LaunchIntervalMs(), c.Rush ? 80 : 4000);
     }
 }
 
 TEST_F(CountdownTest, WithoutTheOptionTheShowHasNoCountdownAtAll) {
-    const size_t pools = Form->Album->Pools.size();
-    const size_t toons = Form->Album->Toons.size();
+    const size_t pools = Show->Album->Pools.size();
+    const size_t toons = Show->Album->Toons.size();
     TimerEvents(10);
-    Form->Timer2Timer();
-    EXPECT_EQ(Form->Album->Pools.size(), pools);
-    EXPECT_EQ(Form->Album->Toons.size(), toons);
+    Show->LaunchEvent();
+    EXPECT_EQ(Show->Album->Pools.size(), pools);
+    EXPECT_EQ(Show->Album->Toons.size(), toons);
     EXPECT_FALSE(Countdown().IsOn());
     EXPECT_FALSE(Countdown().InFinaleRush());
 }

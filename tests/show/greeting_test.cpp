@@ -1,8 +1,8 @@
 // The greeting's letters: set-up, the timing of a run tick by tick, where each letter lands,
-// the end of a run, and pressing "Voeux" again during a run. The form runs offscreen and only
-// its greeting step is driven, so the letters' timing is not mixed with other parts.
+// the end of a run, and pressing "Voeux" again during a run. The show runs with no window
+// and only its greeting step is driven, so the letters' timing is not mixed with other parts.
 
-#include "form.h"
+#include "show_under_test.h"
 
 #include "sprite.h"
 #include "tables.h"
@@ -15,7 +15,6 @@
 namespace {
 
 using Sprites::TPool;
-using Uoskeva::TForm1;
 
 constexpr int32_t Letters = 14;
 
@@ -33,15 +32,14 @@ class GreetingTest : public testing::Test {
   protected:
     GreetingTest() {
         Sprites::SeedStream(2024);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
     }
 
-    TPool& Pool() const { return *Form->LetterPool; }
+    TPool& Pool() const { return *Show->LetterPool; }
     int32_t State() const { return Pool().State; }
-    int32_t SceneHeight() const { return Form->Album->GetHeight(); }
-    int32_t PlaceX(int32_t j) const { return Form->SceneCenterX + Pool().GetGlyphX(j); }
+    int32_t SceneHeight() const { return Show->Album->GetHeight(); }
+    int32_t PlaceX(int32_t j) const { return Show->SceneCenterX + Pool().GetGlyphX(j); }
     int32_t PlaceY(int32_t j) const { return Pool().GetGlyphY(j) + 50; }
     bool OnPlace(int32_t j) const {
         const Sprites::TSprite& s = *Pool().GetSprite(j);
@@ -50,7 +48,7 @@ class GreetingTest : public testing::Test {
 
     void Step(int32_t ticks = 1) {
         for (int32_t i = 0; i < ticks; ++i)
-            Form->GreetingStep();
+            Show->GreetingStep();
     }
     // Steps until the run is over; the number of ticks it took, or -1 past Limit.
     int32_t StepUntilIdle(int32_t limit) {
@@ -67,11 +65,12 @@ class GreetingTest : public testing::Test {
         }
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
 };
 
 TEST_F(GreetingTest, LettersWaitInactiveBelowTheSceneWithLetterOneOnTop) {
-    ASSERT_NE(Form->LetterPool, nullptr);
+    ASSERT_NE(Show->LetterPool, nullptr);
     EXPECT_EQ(Pool().Count, Letters);
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Pool().GetSprite(0), nullptr);
@@ -85,7 +84,7 @@ TEST_F(GreetingTest, LettersWaitInactiveBelowTheSceneWithLetterOneOnTop) {
         ASSERT_NE(s, nullptr) << "letter " << j; // the blanks 6 and 10 included
         EXPECT_NE(s->Toon, nullptr) << "letter " << j;
         EXPECT_FALSE(Pool().IsActive(j));
-        EXPECT_EQ(Pool().GetX(j), Form->SceneCenterX - 12);
+        EXPECT_EQ(Pool().GetX(j), Show->SceneCenterX - 12);
         EXPECT_EQ(Pool().GetY(j), SceneHeight());
         EXPECT_EQ(s->Edges.Left, Sprites::EdgeFree);
         EXPECT_EQ(s->Edges.Bottom, Sprites::EdgeFree);
@@ -105,7 +104,7 @@ TEST_F(GreetingTest, IdlePoolIsNotEvenAnimated) {
 // One run, tick by tick, for every letter (the blanks 6 and 10 too): when it starts, where and
 // when it lands, when the greeting stands, when it flies apart, and how it ends.
 TEST_F(GreetingTest, WholeRunKeepsItsTimingAndLandsEveryLetterOnItsPlace) {
-    Form->Button3Click();
+    Show->StartGreeting();
     Step();
     EXPECT_EQ(State(), 2);
 
@@ -154,9 +153,9 @@ TEST_F(GreetingTest, WholeRunKeepsItsTimingAndLandsEveryLetterOnItsPlace) {
 TEST_F(GreetingTest, VoeuxDuringARunStartsItOverWithEveryLetter) {
     for (const int32_t pressAt : {500, StandTick + 100, ScatterTick + 60}) {
         SCOPED_TRACE(pressAt);
-        Form->Button3Click();
+        Show->StartGreeting();
         Step(pressAt);
-        Form->Button3Click();
+        Show->StartGreeting();
         Step();
         EXPECT_EQ(State(), 2);
         for (int32_t j = 1; j <= Letters; ++j)
@@ -187,10 +186,10 @@ TEST_F(GreetingTest, VoeuxDuringARunStartsItOverWithEveryLetter) {
 }
 
 TEST_F(GreetingTest, NextRunAfterTheEndRepeatsTheFirst) {
-    Form->Button3Click();
+    Show->StartGreeting();
     const int32_t first = StepUntilIdle(4000);
     ASSERT_GT(first, 0);
-    Form->Button3Click();
+    Show->StartGreeting();
     const int32_t second = StepUntilIdle(4000);
     EXPECT_EQ(second, first);
     ExpectAllAtRest();

@@ -13,7 +13,7 @@ TEST(HighDpi, SceneIsScaledByWholePixelsWithoutBlur) {
     form.Timer1.SetEnabled(false);
     form.Timer2.SetEnabled(false);
     form.PaintBox1Paint();
-    const QImage& scene = form.PaintBox1.Canvas().Bitmap().Image();
+    const QImage& scene = form.Show.Scene.Canvas().Bitmap().Image();
 
     QImage doubled(form.PaintBox1.size() * 2, QImage::Format_RGB32);
     doubled.setDevicePixelRatio(2);

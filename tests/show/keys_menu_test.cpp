@@ -57,18 +57,18 @@ struct TControlCase {
 std::vector<TControlCase> ControlCases() {
     const auto traceOn = [](TForm1& f) { f.CheckBox1.click(); };
     return {
-        {"Voeux", Qt::Key_V, {}, [](const TForm1& f) { return f.LetterPool->State != 0; }},
-        {"Surprise", Qt::Key_S, {}, [](const TForm1& f) { return f.TowerPool->State != 0; }},
+        {"Voeux", Qt::Key_V, {}, [](const TForm1& f) { return f.Show.LetterPool->State != 0; }},
+        {"Surprise", Qt::Key_S, {}, [](const TForm1& f) { return f.Show.TowerPool->State != 0; }},
         {"Flashes",
          Qt::Key_F,
          {},
-         [](const TForm1& f) { return !f.CheckBox2.isChecked() && f.StarPool->State == 0; }},
+         [](const TForm1& f) { return !f.CheckBox2.isChecked() && f.Show.StarPool->State == 0; }},
         {"Trace",
          Qt::Key_T,
          {},
-         [](const TForm1& f) { return f.CheckBox1.isChecked() && f.TraceOn; }},
+         [](const TForm1& f) { return f.CheckBox1.isChecked() && f.Show.Trace(); }},
         {"Effacer traces", Qt::Key_E, traceOn,
-         [](const TForm1& f) { return !f.CheckBox1.isChecked() && !f.TraceOn; }},
+         [](const TForm1& f) { return !f.CheckBox1.isChecked() && !f.Show.Trace(); }},
         {"Faster", Qt::Key_Plus, {}, [](const TForm1& f) { return f.UpDown1.value() == 7; }},
         {"Faster", Qt::Key_Equal, {}, [](const TForm1& f) { return f.UpDown1.value() == 7; }},
         {"Slower", Qt::Key_Minus, {}, [](const TForm1& f) { return f.UpDown1.value() == 5; }},
@@ -258,7 +258,7 @@ TEST(ShowKeys, AnAttachedWindowTakesTheKeysToo) {
     view.setFocus();
     PressKey(Qt::Key_V);
     PressKey(Qt::Key_L);
-    EXPECT_NE(form.LetterPool->State, 0);
+    EXPECT_NE(form.Show.LetterPool->State, 0);
     EXPECT_EQ(later, 1);
 }
 

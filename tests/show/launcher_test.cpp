@@ -1,9 +1,9 @@
 // The launcher: how many launches an event tries, rockets against fountains, twins and
-// triplets, busy pools, and the next interval. The form runs offscreen with its timers
-// stopped; each test calls the launcher itself, with the draws that decide a case written
+// triplets, busy pools, and the next interval. The show runs with no window on a clock
+// that stands still; each test calls the launcher itself, with the draws that decide a case written
 // into the shared random stream ahead of its cursor.
 
-#include "form.h"
+#include "show_under_test.h"
 #include "stream_control.h"
 #include "test_support.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 using Sprites::TPool;
 using Sprites::TSprite;
-using Uoskeva::TForm1;
 
 using StreamControl::IntDraw;
 using StreamControl::QueueDraws;
@@ -34,12 +33,11 @@ class LauncherTest : public testing::Test {
   protected:
     LauncherTest() {
         Sprites::SeedStream(2024);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
     }
 
-    TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
     void MakeBusy(int32_t k) const { Pool(k).State = 3; }
     void MakeAllBusy() const {
         for (int32_t k = 1; k <= 8; ++k)
@@ -54,19 +52,20 @@ class LauncherTest : public testing::Test {
     // The tower and the greeting may not be set up by this build; their state is all the
     // launcher reads of them.
     TPool& Tower() const {
-        if (Form->TowerPool == nullptr) Form->TowerPool = Form->Album->NewPool(4);
-        return *Form->TowerPool;
+        if (Show->TowerPool == nullptr) Show->TowerPool = Show->Album->NewPool(4);
+        return *Show->TowerPool;
     }
     TPool& Letters() const {
-        if (Form->LetterPool == nullptr) Form->LetterPool = Form->Album->NewPool(14);
-        return *Form->LetterPool;
+        if (Show->LetterPool == nullptr) Show->LetterPool = Show->Album->NewPool(14);
+        return *Show->LetterPool;
     }
-    int32_t SceneHeight() const { return Form->PaintBox1.height(); }
+    int32_t SceneHeight() const { return Show->Scene.Height(); }
 
     // Other tests of the binary find the shared stream as it was; declared first, so it is
-    // given back after the form is gone.
+    // given back after the show is gone.
     TestSupport::TSavedStream SavedStream;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
 
   private:
 };
@@ -87,10 +86,10 @@ void ExpectTwins(const TSprite& copy, const TSprite& rocket) {
 
 TEST_F(LauncherTest, CreatesEightIdlePoolsSizedByTheStream) {
     Sprites::StreamCursor = 100;
-    const size_t poolsBefore = Form->Album->Pools.size();
-    Form->LaunchCursor = 5;
+    const size_t poolsBefore = Show->Album->Pools.size();
+    Show->LaunchCursor = 5;
 
-    Form->CreateRocketPools();
+    Show->CreateRocketPools();
 
     Sprites::StreamCursor = 100;
     for (int32_t k = 1; k <= 8; ++k) {
@@ -98,10 +97,10 @@ TEST_F(LauncherTest, CreatesEightIdlePoolsSizedByTheStream) {
         EXPECT_EQ(Pool(k).Count, Sprites::RandomInt(50, 100));
         EXPECT_EQ(Pool(k).State, 0);
         EXPECT_EQ(Pool(k).CountSprites(), 0);
-        EXPECT_EQ(Pool(k).Album, Form->Album.get());
+        EXPECT_EQ(Pool(k).Album, Show->Album.get());
     }
-    EXPECT_EQ(Form->Album->Pools.size(), poolsBefore + 8);
-    EXPECT_EQ(Form->LaunchCursor, 1);
+    EXPECT_EQ(Show->Album->Pools.size(), poolsBefore + 8);
+    EXPECT_EQ(Show->LaunchCursor, 1);
 }
 
 // Attempts are counted by the cursor, which moves on at each one even when every pool is
@@ -120,15 +119,15 @@ TEST_F(LauncherTest, AttemptsPerEventFollowTheRocketsSpinnerUnlessTheTowerFlies)
     };
     MakeAllBusy();
     for (const TCase& c : cases) {
-        Form->UpDown2.setValue(c.Spinner);
+        Show->SetRockets(c.Spinner);
         Tower().State = c.TowerFlying ? 1 : 0;
         for (int32_t a = 1; a <= 20; ++a) {
             SCOPED_TRACE("spinner " + std::to_string(c.Spinner) + ", tower " +
                          std::to_string(c.TowerFlying) + ", a " + std::to_string(a));
-            Form->LaunchCursor = 1;
+            Show->LaunchCursor = 1;
             QueueDraws({IntDraw(a, 1, 20)});
-            Form->Timer2Timer();
-            EXPECT_EQ(Form->LaunchCursor, 1 + c.Attempts[static_cast<size_t>(a - 1)]);
+            Show->LaunchEvent();
+            EXPECT_EQ(Show->LaunchCursor, 1 + c.Attempts[static_cast<size_t>(a - 1)]);
         }
     }
     EXPECT_TRUE(LaunchedPools().empty());
@@ -136,11 +135,11 @@ TEST_F(LauncherTest, AttemptsPerEventFollowTheRocketsSpinnerUnlessTheTowerFlies)
 
 TEST_F(LauncherTest, CursorWrapsFromEightToOne) {
     MakeAllBusy();
-    Form->UpDown2.setValue(8);
-    Form->LaunchCursor = 7;
+    Show->SetRockets(8);
+    Show->LaunchCursor = 7;
     QueueDraws({IntDraw(4, 1, 20)});
-    Form->Timer2Timer();
-    EXPECT_EQ(Form->LaunchCursor, 3);
+    Show->LaunchEvent();
+    EXPECT_EQ(Show->LaunchCursor, 3);
 }
 
 TEST_F(LauncherTest, NextIntervalDependsOnTheShowAndOnTrace) {
@@ -171,12 +170,12 @@ TEST_F(LauncherTest, NextIntervalDependsOnTheShowAndOnTrace) {
         SCOPED_TRACE(c.Name);
         Tower().State = c.TowerState;
         Letters().State = c.LetterState;
-        Form->CheckBox1.setChecked(c.Trace);
-        ASSERT_EQ(Form->TraceOn, c.Trace);
+        Show->SetTrace(c.Trace);
+        ASSERT_EQ(Show->Trace(), c.Trace);
         QueueDraws({IntDraw(c.A, 1, 20), c.PauseDraw});
         const int32_t start = Sprites::StreamCursor;
-        Form->Timer2Timer();
-        EXPECT_EQ(Form->Timer2.Interval(), c.Ms);
+        Show->LaunchEvent();
+        EXPECT_EQ(Run->Clock.LaunchIntervalMs(), c.Ms);
         EXPECT_EQ(Sprites::StreamCursor - start, c.Draws);
     }
 }
@@ -185,9 +184,9 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     // RandomInt(1, 11) = 6 is the highest draw that still makes a rocket.
     QueueDraws({IntDraw(5, 1, 20), IntDraw(6, 1, 11)});
     const int32_t start = Sprites::StreamCursor;
-    Form->LaunchCursor = 3;
+    Show->LaunchCursor = 3;
 
-    Form->Timer2Timer();
+    Show->LaunchEvent();
 
     Sprites::StreamCursor = start + 2;
     const int32_t dx = Sprites::RandomInt(-40, 40);
@@ -197,8 +196,8 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     ASSERT_EQ(LaunchedPools(), std::set<int32_t>{3});
     const TSprite& rocket = *pool.GetSprite(0);
     EXPECT_EQ(pool.State, 1);
-    EXPECT_EQ(rocket.Toon, Form->Album->FindToon("star1"));
-    EXPECT_EQ(pool.GetX(0), Form->SceneCenterX + dx);
+    EXPECT_EQ(rocket.Toon, Show->Album->FindToon("star1"));
+    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX + dx);
     EXPECT_EQ(pool.GetY(0), SceneHeight() - 20);
     EXPECT_EQ(pool.GetSpeedX(0), vx);
     EXPECT_EQ(pool.GetSpeedY(0), vy);
@@ -208,24 +207,24 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     EXPECT_EQ(rocket.FrameDelay, 0);
     EXPECT_EQ(rocket.Depth, -1);
     EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::Trace, rocket.Flags));
-    EXPECT_EQ(Form->LaunchCursor, 4);
-    EXPECT_EQ(Form->Timer2.Interval(), 400);
+    EXPECT_EQ(Show->LaunchCursor, 4);
+    EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 400);
 }
 
 TEST_F(LauncherTest, WithTraceEveryLaunchIsATracedRocketAndNoChoiceIsDrawn) {
-    Form->CheckBox1.setChecked(true);
+    Show->SetTrace(true);
     QueueDraws({IntDraw(5, 1, 20), FountainDraw});
     const int32_t start = Sprites::StreamCursor;
 
-    Form->Timer2Timer();
+    Show->LaunchEvent();
 
     const TPool& pool = Pool(1);
     EXPECT_EQ(pool.State, 1);
     EXPECT_TRUE(Sprites::TestBit(Sprites::SpriteFlag::Trace, pool.GetSprite(0)->Flags));
     // The draw after a is the rocket's place, not a choice between rocket and fountain.
     Sprites::StreamCursor = start + 1;
-    EXPECT_EQ(pool.GetX(0), Form->SceneCenterX + Sprites::RandomInt(-40, 40));
-    EXPECT_EQ(Form->Timer2.Interval(), 800);
+    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX + Sprites::RandomInt(-40, 40));
+    EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 800);
 }
 
 TEST_F(LauncherTest, FountainStartsOnTheSideItDriftsTo) {
@@ -244,12 +243,12 @@ TEST_F(LauncherTest, FountainStartsOnTheSideItDriftsTo) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Pool(1).State = 0;
-        Form->LaunchCursor = 1;
+        Show->LaunchCursor = 1;
         // RandomInt(1, 11) = 7 is the lowest draw that makes a fountain.
         QueueDraws({IntDraw(5, 1, 20), IntDraw(7, 1, 11), IntDraw(c.State, 4, 5), c.SpeedXDraw});
         const int32_t start = Sprites::StreamCursor;
 
-        Form->Timer2Timer();
+        Show->LaunchEvent();
 
         Sprites::StreamCursor = start + 3;
         const float vx =
@@ -260,11 +259,11 @@ TEST_F(LauncherTest, FountainStartsOnTheSideItDriftsTo) {
         const TPool& pool = Pool(1);
         const TSprite& head = *pool.GetSprite(0);
         EXPECT_EQ(pool.State, c.State);
-        EXPECT_EQ(head.Toon, Form->Album->FindToon("star1"));
+        EXPECT_EQ(head.Toon, Show->Album->FindToon("star1"));
         EXPECT_EQ(pool.GetSpeedX(0), vx);
         EXPECT_EQ(pool.GetSpeedY(0), vy);
         EXPECT_EQ(head.AccelY, c.State == 4 ? 0.005f : 0.0f);
-        EXPECT_EQ(pool.GetX(0), c.Left ? Form->SceneCenterX - d : Form->SceneCenterX + d);
+        EXPECT_EQ(pool.GetX(0), c.Left ? Show->SceneCenterX - d : Show->SceneCenterX + d);
         EXPECT_EQ(pool.GetY(0), SceneHeight() - 40);
         EXPECT_EQ(head.Depth, -1);
         EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::Trace, head.Flags));
@@ -288,7 +287,7 @@ TEST_F(LauncherTest, TwinsAndTripletsUseTheFollowingFreePoolsWithoutWrapping) {
         {3, 7, 0, {7}},    {3, 8, 0, {8}},    {2, 4, 5, {4}}, {3, 4, 6, {4}},
         {3, 4, 5, {4}},    {1, 4, 0, {4}},    {4, 4, 0, {4}},
     };
-    Form->UpDown2.setValue(3);
+    Show->SetRockets(3);
     for (const TCase& c : cases) {
         SCOPED_TRACE("a " + std::to_string(c.A) + " at " + std::to_string(c.Cursor));
         for (int32_t k = 1; k <= 8; ++k) {
@@ -296,10 +295,10 @@ TEST_F(LauncherTest, TwinsAndTripletsUseTheFollowingFreePoolsWithoutWrapping) {
             Pool(k).State = 0;
         }
         if (c.Busy != 0) MakeBusy(c.Busy);
-        Form->LaunchCursor = c.Cursor;
+        Show->LaunchCursor = c.Cursor;
         QueueDraws({IntDraw(c.A, 1, 20), RocketDraw});
 
-        Form->Timer2Timer();
+        Show->LaunchEvent();
 
         EXPECT_EQ(LaunchedPools(), c.Rockets);
         for (const int32_t k : c.Rockets) {
@@ -309,42 +308,42 @@ TEST_F(LauncherTest, TwinsAndTripletsUseTheFollowingFreePoolsWithoutWrapping) {
         if (c.Busy != 0) {
             EXPECT_EQ(Pool(c.Busy).State, 3);
         }
-        EXPECT_EQ(Form->LaunchCursor, c.Cursor % 8 + 1);
+        EXPECT_EQ(Show->LaunchCursor, c.Cursor % 8 + 1);
     }
 }
 
 // With the spinner at 8, a = 3 makes three attempts: the first launches a triplet, the two
 // others find the copies busy and launch nothing, drawing nothing either.
 TEST_F(LauncherTest, PoolsFilledByCopiesAreSkippedInTheSameEvent) {
-    Form->UpDown2.setValue(8);
+    Show->SetRockets(8);
     QueueDraws({IntDraw(3, 1, 20), RocketDraw});
     const int32_t start = Sprites::StreamCursor;
 
-    Form->Timer2Timer();
+    Show->LaunchEvent();
 
     EXPECT_EQ(LaunchedPools(), (std::set<int32_t>{1, 2, 3}));
     ExpectTwins(*Pool(3).GetSprite(0), *Pool(1).GetSprite(0));
-    EXPECT_EQ(Form->LaunchCursor, 4);
+    EXPECT_EQ(Show->LaunchCursor, 4);
     // a, the choice, the place and the two speeds: one rocket's draws.
     EXPECT_EQ(Sprites::StreamCursor - start, 5);
 }
 
 TEST_F(LauncherTest, BusyPoolIsSkippedAndTheNextAttemptUsesTheFollowingPool) {
-    Form->UpDown2.setValue(8);
+    Show->SetRockets(8);
     MakeBusy(4);
     Pool(4).Load(0, "star3");
-    Form->LaunchCursor = 4;
+    Show->LaunchCursor = 4;
     // Two attempts: pool 4 is skipped, pool 5 takes a rocket and pool 6 its twin.
     QueueDraws({IntDraw(2, 1, 20), RocketDraw});
 
-    Form->Timer2Timer();
+    Show->LaunchEvent();
 
     EXPECT_EQ(Pool(4).State, 3);
-    EXPECT_EQ(Pool(4).GetSprite(0)->Toon, Form->Album->FindToon("star3"));
+    EXPECT_EQ(Pool(4).GetSprite(0)->Toon, Show->Album->FindToon("star3"));
     EXPECT_EQ(LaunchedPools(), (std::set<int32_t>{4, 5, 6}));
     EXPECT_EQ(Pool(5).State, 1);
     EXPECT_EQ(Pool(6).State, 1);
-    EXPECT_EQ(Form->LaunchCursor, 6);
+    EXPECT_EQ(Show->LaunchCursor, 6);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // seed makes the rocket pools the same from one start to the next.
 
 #include "form.h"
-#include "options_apply.h"
+#include "steer/options_apply.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ using Uoskeva::TShowOptions;
 
 TEST(OptionsApply, DefaultsChangeNothing) {
     TForm1 form;
-    ApplyOptions(form, TShowOptions{});
+    ApplyOptions(form.Steered(), TShowOptions{});
     EXPECT_EQ(form.UpDown1.value(), 6);
     EXPECT_EQ(form.UpDown2.value(), 6);
     EXPECT_FALSE(form.CheckBox1.isChecked());
-    EXPECT_FALSE(form.TraceOn);
+    EXPECT_FALSE(form.Show.Trace());
     EXPECT_TRUE(form.CheckBox2.isChecked());
-    EXPECT_EQ(form.StarPool->State, 1);
+    EXPECT_EQ(form.Show.StarPool->State, 1);
 }
 
 // The options go through the controls, so their handlers run as for a click.
@@ -33,35 +33,35 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
     options.Rockets = 8;
     options.Trace = true;
     options.Flashes = false;
-    ApplyOptions(form, options);
+    ApplyOptions(form.Steered(), options);
     EXPECT_EQ(form.UpDown1.value(), 0);
     EXPECT_EQ(form.UpDown2.value(), 8);
     EXPECT_TRUE(form.CheckBox1.isChecked());
-    EXPECT_TRUE(form.TraceOn);
+    EXPECT_TRUE(form.Show.Trace());
     EXPECT_FALSE(form.CheckBox2.isChecked());
-    EXPECT_EQ(form.StarPool->State, 0);
+    EXPECT_EQ(form.Show.StarPool->State, 0);
 
-    const uint64_t before = form.StepsRun;
+    const uint64_t before = form.Show.StepsRun;
     form.Timer1Timer();
-    EXPECT_EQ(form.StepsRun, before) << "speed 0 runs no step";
+    EXPECT_EQ(form.Show.StepsRun, before) << "speed 0 runs no step";
 }
 
 TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
     TForm1 form;
-    ApplyOptions(form, TShowOptions{});
+    ApplyOptions(form.Steered(), TShowOptions{});
     EXPECT_FALSE(form.CountdownShow.IsOn());
     TShowOptions options;
     options.Countdown = true;
     options.CountdownTime = QTime(23, 59, 30);
-    ApplyOptions(form, options);
+    ApplyOptions(form.Steered(), options);
     EXPECT_TRUE(form.CountdownShow.IsOn());
     EXPECT_EQ(form.CountdownShow.Target().time(), QTime(23, 59, 30));
 }
 
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
     std::vector<int32_t> sizes;
-    for (size_t k = 1; k < form.RocketPools.size(); ++k)
-        sizes.push_back(form.RocketPools[k]->Count);
+    for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
+        sizes.push_back(form.Show.RocketPools[k]->Count);
     return sizes;
 }
 

@@ -2,7 +2,7 @@
 // program with one line naming the option and what it takes, and no option at all leaves
 // every setting at the show's own default.
 
-#include "options.h"
+#include "steer/options.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

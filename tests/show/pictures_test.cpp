@@ -2,7 +2,7 @@
 // far as the show relies on it, and the catalogue the show registers from them.
 
 #include "album.h"
-#include "pictures.h"
+#include "parts/pictures.h"
 
 #include <gtest/gtest.h>
 

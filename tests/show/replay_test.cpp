@@ -4,7 +4,7 @@
 // before its present path and copy loops were rebuilt; such work must keep them.
 
 #include "form.h"
-#include "start_angle.h"
+#include "parts/launcher.h"
 
 #include "tables.h"
 
@@ -147,7 +147,7 @@ class TReplay {
     void Observe(THash& hash) {
         DeliverPaints();
         hash.Add(Form.PaintBox1.FrontBuffer().Image());
-        hash.Add(Form.Album->Work->Image());
+        hash.Add(Form.Show.Album->Work->Image());
     }
 
     TForm1& Form;
@@ -193,7 +193,7 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
         QCoreApplication::processEvents();
     ASSERT_GT(paints.Count, 0) << "the scene was never painted";
     int32_t wholeRepaints = 0;
-    form.PaintBox1.OnPaint = [&] {
+    form.Show.Scene.OnRepaint = [&] {
         ++wholeRepaints;
         form.PaintBox1Paint();
     };

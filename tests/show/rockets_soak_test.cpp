@@ -32,7 +32,7 @@ constexpr int32_t EventMs = 16; // one Timer1 event per display frame
 
 bool AllRocketPoolsIdle(const TForm1& form) {
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
         if (pool.State != 0 || pool.CountSprites() != 0) return false;
     }
     return true;
@@ -41,12 +41,12 @@ bool AllRocketPoolsIdle(const TForm1& form) {
 void ExpectSoundPools(const TForm1& form, std::array<bool, 6>& statesSeen) {
     int32_t marks = 0;
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
         ASSERT_EQ(TestSupport::DrawListFault(pool), "") << "pool " << k;
         ASSERT_GE(pool.State, 0) << "pool " << k;
         ASSERT_LE(pool.State, 5) << "pool " << k;
         statesSeen[static_cast<size_t>(pool.State)] = true;
-        marks += form.BigStarMarks[static_cast<size_t>(k)];
+        marks += form.Show.BigStarMarks[static_cast<size_t>(k)];
     }
     ASSERT_LE(marks, 1) << "two clouds with the large stars";
 }
@@ -70,7 +70,7 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     uint64_t launches = 0;
     std::array<bool, 6> statesSeen{};
 
-    while (form.StepsRun < SoakSteps) {
+    while (form.Show.StepsRun < SoakSteps) {
         form.Timer1Timer();
         sinceLaunchMs += EventMs;
         if (sinceLaunchMs >= form.Timer2.Interval()) {
@@ -86,11 +86,11 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     for (size_t state = 0; state < statesSeen.size(); ++state)
         EXPECT_TRUE(statesSeen[state]) << "no pool was ever in state " << state;
 
-    const uint64_t stoppedAt = form.StepsRun;
-    while (!AllRocketPoolsIdle(form) && form.StepsRun - stoppedAt < SettleSteps)
+    const uint64_t stoppedAt = form.Show.StepsRun;
+    while (!AllRocketPoolsIdle(form) && form.Show.StepsRun - stoppedAt < SettleSteps)
         form.Timer1Timer();
     EXPECT_TRUE(AllRocketPoolsIdle(form))
-        << "still busy " << form.StepsRun - stoppedAt << " steps after the last launch";
+        << "still busy " << form.Show.StepsRun - stoppedAt << " steps after the last launch";
 }
 
 } // namespace

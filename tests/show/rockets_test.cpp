@@ -1,23 +1,21 @@
 // Rockets in flight and their bursts: when a rocket bursts, the cloud it leaves (slots, toons,
 // spread, hidden ticks, lifetimes), the pool going idle again, twin rockets and the large
-// stars, the fountains' spray and burst, and "Effacer traces". The form runs offscreen with
-// its timers stopped; only the rocket step is driven, and draws that decide a case are written
-// into the shared random stream ahead of its cursor.
+// stars, the fountains' spray and burst, and "Effacer traces". The show runs with no
+// window on a clock that stands still; only the rocket step is driven, and draws that decide a case
+// are written into the shared random stream ahead of its cursor.
 
-#include "form.h"
+#include "show_under_test.h"
 #include "stream_control.h"
 
 #include "numbers.h"
 #include "sprite.h"
 #include "tables.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,27 +24,9 @@ namespace {
 
 using Sprites::TPool;
 using Sprites::TSprite;
-using Uoskeva::TForm1;
 
 using StreamControl::IntDraw;
 using StreamControl::QueueDraws;
-
-// Runs pending events until the paint box has run its paint handler once; a bounded number
-// of passes, no sleeping.
-bool PumpUntilPainted(Uoskeva::TPaintBox& box) {
-    int32_t paints = 0;
-    const std::function<void()> handler = box.OnPaint;
-    box.OnPaint = [&] {
-        ++paints;
-        handler();
-    };
-    for (int pass = 0; pass < 200 && paints == 0; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-    box.OnPaint = handler;
-    return paints > 0;
-}
 
 bool Shown(const TSprite& s) {
     return Sprites::TestBit(Sprites::SpriteFlag::Shown, s.Flags);
@@ -59,32 +39,28 @@ class RocketTest : public testing::Test {
   protected:
     RocketTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
         Sprites::SeedStream(2025);
-        Form = std::make_unique<TForm1>();
-        StopTimers();
-        Form->PaintBox1Paint(); // the scene on the screen, as after the first paint
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
+        Show->PaintScene(); // the scene on the screen, as after the first paint
     }
     ~RocketTest() override {
-        Form.reset();
+        Run.reset();
         Sprites::RandomStream = SavedStream;
         Sprites::StreamCursor = SavedCursor;
     }
 
-    void StopTimers() const {
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
-    }
-    TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
     // A pool of a chosen size in place of pool K.
     TPool& ReplacePool(int32_t k, int32_t count) const {
-        Form->RocketPools[static_cast<size_t>(k)] = Form->Album->NewPool(count);
+        Show->RocketPools[static_cast<size_t>(k)] = Show->Album->NewPool(count);
         return Pool(k);
     }
     const Sprites::TToon* Toon(const std::string& name) const {
-        return Form->Album->FindToon(name);
+        return Show->Album->FindToon(name);
     }
     void Step(int32_t ticks = 1) const {
         for (int32_t i = 0; i < ticks; ++i)
-            Form->RocketStep();
+            Show->RocketStep();
     }
 
     // A rocket as the launcher makes it, at a chosen place and speed; Y and VY are the values
@@ -118,15 +94,16 @@ class RocketTest : public testing::Test {
     }
 
     bool ScreenShowsBackground(const Sprites::TRect& r) const {
-        const Sprites::TBitmap& front = Form->PaintBox1.FrontBuffer();
-        const Sprites::TBitmap& background = *Form->Album->Background;
+        const Sprites::TBitmap& front = Show->Scene.FrontBuffer();
+        const Sprites::TBitmap& background = *Show->Album->Background;
         for (int32_t y = r.Top; y < r.Bottom; ++y)
             for (int32_t x = r.Left; x < r.Right; ++x)
                 if (front.Pixel(x, y) != background.Pixel(x, y)) return false;
         return true;
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
 
   private:
     std::array<float, Sprites::StreamSize> SavedStream;
@@ -154,8 +131,7 @@ TEST_F(RocketTest, RocketBurstsAboveTheLineOrWhenItRisesTooSlowly) {
         PlaceRocket(Pool(1), 300, c.Y, 0, c.VY);
         Step();
         EXPECT_EQ(Pool(1).State, c.Bursts ? 2 : 1);
-        Form->Button2Click();
-        StopTimers();
+        Show->ClearTraces();
     }
 }
 
@@ -179,8 +155,8 @@ TEST_F(RocketTest, BurstFillsEverySlotWithAHiddenSparkWhereTheRocketWas) {
     };
     for (const TCase c : {TCase{50, false, 0.9f}, TCase{100, true, 1.4f}}) {
         SCOPED_TRACE("count " + std::to_string(c.Count) + ", trace " + std::to_string(c.Trace));
-        Form->CheckBox1.setChecked(c.Trace);
-        Form->BigStarMarks.fill(0);
+        Show->SetTrace(c.Trace);
+        Show->BigStarMarks.fill(0);
         TPool& pool = ReplacePool(1, c.Count);
         PlaceRocket(pool, 300, 82.5f, 0.5f, -3);
         QueueDraws({IntDraw(7, 1, 8), IntDraw(5, 1, 6), IntDraw(2, 1, 2), 0.5f, 0.0f});
@@ -188,7 +164,7 @@ TEST_F(RocketTest, BurstFillsEverySlotWithAHiddenSparkWhereTheRocketWas) {
         Step();
 
         ASSERT_EQ(pool.State, 2);
-        EXPECT_EQ(Form->BigStarMarks[1], 1);
+        EXPECT_EQ(Show->BigStarMarks[1], 1);
         ASSERT_EQ(pool.CountSprites(), c.Count + 1);
         for (int32_t j = 0; j <= pool.Count; ++j) {
             SCOPED_TRACE(j);
@@ -217,7 +193,7 @@ TEST_F(RocketTest, CloudShowsAfterThreeTicksFadesAndLeavesThePoolIdle) {
     QueueDraws({IntDraw(8, 1, 8)});
     Step();
     ASSERT_EQ(pool.State, 2);
-    ASSERT_EQ(Form->BigStarMarks[1], 1);
+    ASSERT_EQ(Show->BigStarMarks[1], 1);
     const Sprites::TRect around = Sprites::Rect(300 - 60, 79 - 60, 300 + 60, 79 + 60);
 
     Step(2);
@@ -242,11 +218,11 @@ TEST_F(RocketTest, CloudShowsAfterThreeTicksFadesAndLeavesThePoolIdle) {
     Step(longest - 2);
     EXPECT_EQ(pool.State, 3);
     EXPECT_GT(pool.CountSprites(), 0);
-    EXPECT_EQ(Form->BigStarMarks[1], 1);
+    EXPECT_EQ(Show->BigStarMarks[1], 1);
     Step();
     EXPECT_EQ(pool.State, 0);
     EXPECT_EQ(pool.CountSprites(), 0);
-    EXPECT_EQ(Form->BigStarMarks[1], 0);
+    EXPECT_EQ(Show->BigStarMarks[1], 0);
 }
 
 // With every draw at 0.99, a pool free to take the large stars takes "star8".
@@ -263,8 +239,8 @@ TEST_F(RocketTest, TwinRocketsBurstTogetherAndOnlyOneCloudTakesTheLargeStars) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Form->BigStarMarks.fill(0);
-        if (c.MarkedPool != 0) Form->BigStarMarks[static_cast<size_t>(c.MarkedPool)] = 1;
+        Show->BigStarMarks.fill(0);
+        if (c.MarkedPool != 0) Show->BigStarMarks[static_cast<size_t>(c.MarkedPool)] = 1;
         Sprites::RandomStream.fill(0.99f);
         PlaceRocket(Pool(1), 300, 82.5f, 0.3f, -3);
         Pool(2).State = 1;
@@ -276,10 +252,9 @@ TEST_F(RocketTest, TwinRocketsBurstTogetherAndOnlyOneCloudTakesTheLargeStars) {
         ASSERT_EQ(Pool(2).State, 2);
         EXPECT_EQ(Pool(1).GetSprite(1)->Toon, Toon(c.FirstToon));
         EXPECT_EQ(Pool(2).GetSprite(1)->Toon, Toon("star6"));
-        EXPECT_EQ(Form->BigStarMarks[1], c.FirstMark);
-        EXPECT_EQ(Form->BigStarMarks[2], 0);
-        Form->Button2Click();
-        StopTimers();
+        EXPECT_EQ(Show->BigStarMarks[1], c.FirstMark);
+        EXPECT_EQ(Show->BigStarMarks[2], 0);
+        Show->ClearTraces();
     }
 }
 
@@ -288,7 +263,7 @@ TEST_F(RocketTest, TwinRocketsBurstTogetherAndOnlyOneCloudTakesTheLargeStars) {
 TEST_F(RocketTest, FountainSprayRenewsOneSlotPerTickAsTheHeadTurns) {
     for (const int32_t state : {4, 5}) {
         SCOPED_TRACE(state);
-        Form->CheckBox1.setChecked(true);
+        Show->SetTrace(true);
         TPool& pool = Pool(1);
         PlaceFountain(pool, state, 300, -0.25f, 30);
         for (int32_t tick = 0; tick < 24; ++tick) {
@@ -330,8 +305,7 @@ TEST_F(RocketTest, FountainSprayRenewsOneSlotPerTickAsTheHeadTurns) {
         }
         EXPECT_EQ(pool.GetAngle(0), 30);
         EXPECT_EQ(pool.CountSprites(), 19) << "the head and slots 1 .. 18";
-        Form->Button2Click();
-        StopTimers();
+        Show->ClearTraces();
     }
 }
 
@@ -357,8 +331,7 @@ TEST_F(RocketTest, FountainBurstsHighUpOrWhenItsHeadFalls) {
             QueueDraws({IntDraw(80, 60, 100)});
             Step();
             EXPECT_EQ(Pool(1).State, c.Bursts ? 2 : state);
-            Form->Button2Click();
-            StopTimers();
+            Show->ClearTraces();
         }
 }
 
@@ -371,7 +344,7 @@ TEST_F(RocketTest, FountainCloudKeepsTheLowerHalfOfTheSlotsAndIgnoresTrace) {
         for (int32_t j = 1; j <= pool.Count; ++j)
             pool.Load(j, "star3");
         PlaceFountain(pool, 5, 50.5f, -0.5f, 0);
-        Form->CheckBox1.setChecked(trace);
+        Show->SetTrace(trace);
         QueueDraws({IntDraw(100, 60, 100), 0.5f, 0.0f});
 
         Step();
@@ -400,15 +373,13 @@ TEST_F(RocketTest, FountainCloudKeepsTheLowerHalfOfTheSlotsAndIgnoresTrace) {
         for (int32_t j = 0; j <= 25; ++j)
             EXPECT_GE(pool.GetCountdown(j), 180) << j;
         EXPECT_GT(StepUntilIdle(pool, 250), 0);
-        EXPECT_EQ(Form->BigStarMarks[1], 0);
+        EXPECT_EQ(Show->BigStarMarks[1], 0);
     }
 }
 
 TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {
-    Form->show();
-    ASSERT_TRUE(PumpUntilPainted(Form->PaintBox1)) << "the first paint";
-    StopTimers();
-    Form->CheckBox1.setChecked(true);
+    ASSERT_TRUE(Show->Scene.RepaintIfPending()) << "the first showing repaints the scene";
+    Show->SetTrace(true);
     for (int32_t k = 1; k <= 4; ++k) {
         PlaceRocket(Pool(k), static_cast<float>(200 + 40 * k), 300, 0.2f, -2.5f, 0.02f);
         Pool(k).SetTrace(0, true);
@@ -416,28 +387,26 @@ TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {
     PlaceFountain(Pool(5), 5, 300, -0.6f, 0);
     PlaceRocket(Pool(6), 100, 82.5f, 0, -3); // bursts at once into a traced cloud
     Step(40);
-    const Sprites::TRect scene = Form->Album->GetRect();
+    const Sprites::TRect scene = Show->Album->GetRect();
     ASSERT_FALSE(ScreenShowsBackground(scene)) << "traces on the scene";
-    Form->BigStarMarks[6] = 1;
-    Form->Timer2.SetInterval(1280);
-    Form->Timer2.SetEnabled(true);
+    Show->BigStarMarks[6] = 1;
+    Run->Clock.SetLaunchInterval(1280);
 
-    Form->Button2Click();
+    Show->ClearTraces();
 
     for (int32_t k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(Pool(k).CountSprites(), 0);
         EXPECT_EQ(Pool(k).State, 0);
     }
-    EXPECT_FALSE(Form->CheckBox1.isChecked());
-    EXPECT_FALSE(Form->TraceOn);
-    EXPECT_TRUE(Form->Timer2.Enabled());
-    EXPECT_EQ(Form->Timer2.Interval(), 1280);
-    EXPECT_EQ(Form->BigStarMarks[6], 1) << "marks are left to fade with their pool's next cloud";
-    StopTimers();
+    EXPECT_FALSE(Show->Trace());
+    EXPECT_FALSE(Show->Trace());
+    EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 1280);
+    EXPECT_EQ(Run->Clock.LaunchDueMs(), Run->Clock.NowMs() + 1280) << "the wait starts again";
+    EXPECT_EQ(Show->BigStarMarks[6], 1) << "marks are left to fade with their pool's next cloud";
     EXPECT_FALSE(ScreenShowsBackground(scene)) << "killing a traced spark leaves its pixels";
 
-    ASSERT_TRUE(PumpUntilPainted(Form->PaintBox1));
+    ASSERT_TRUE(Show->Scene.RepaintIfPending());
     EXPECT_TRUE(ScreenShowsBackground(scene));
 }
 

@@ -1,4 +1,4 @@
-#include "scaler.h"
+#include "present/scaler.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

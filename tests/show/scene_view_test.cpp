@@ -1,8 +1,8 @@
 // The scene presented on a scaled view: finer damage there than in the window, and every
 // pixel the show changes still reaching the view as its block. Runs offscreen.
 
-#include "paintbox.h"
-#include "present_view.h"
+#include "present/paintbox.h"
+#include "present/present_view.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -39,17 +39,18 @@ const QPoint Dots[] = {{0, 0}, {7, 7}, {8, 8}, {15, 16}, {16, 15}, {31, 32}, {33
 
 TEST(SceneView, ScaledViewsTakeFinerDamageThatStillCoversEveryChange) {
     constexpr int32_t Factor = 3;
-    TPaintBox scene(60, 40, nullptr);
+    Uoskeva::TShowScene source(60, 40);
+    TPaintBox scene(source, nullptr);
     EXPECT_EQ(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
 
-    TSceneView view(scene, Uoskeva::TScaleMode::Whole);
+    TSceneView view(source, Uoskeva::TScaleMode::Whole);
     view.resize(scene.size() * Factor);
     view.show();
     scene.ShowOn(&view);
     Pump();
     EXPECT_LT(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
 
-    Sprites::TCanvas& canvas = scene.Canvas();
+    Sprites::TCanvas& canvas = source.Canvas();
     for (size_t i = 0; i < std::size(Dots); ++i) {
         canvas.Brush.Color = Sprites::RGB(uint8_t(40 + 25 * i), 200, uint8_t(255 - 30 * i));
         canvas.FillRect(Sprites::Bounds(Dots[i].x(), Dots[i].y(), 1, 1));

@@ -80,7 +80,7 @@ class TSoak {
     // One event of Timer1, and the launcher about every 20 show steps.
     void TimerEvent() {
         Form.Timer1Timer();
-        while (Form.StepsRun >= NextLaunch) {
+        while (Form.Show.StepsRun >= NextLaunch) {
             Form.Timer2Timer();
             NextLaunch += StepsPerLaunch;
         }
@@ -100,12 +100,12 @@ struct TShowLog {
     int32_t LastLetterState = 0;
 
     void Watch(const TForm1& form) {
-        if (LastTowerState == 0 && form.TowerPool->State == 1) ++Flights;
-        if (LastLetterState != 3 && form.LetterPool->State == 3) ++GreetingsStood;
-        LastTowerState = form.TowerPool->State;
-        LastLetterState = form.LetterPool->State;
-        for (size_t k = 1; k < form.RocketPools.size(); ++k)
-            if (form.RocketPools[k]->State != 0) ++BusyRocketPools;
+        if (LastTowerState == 0 && form.Show.TowerPool->State == 1) ++Flights;
+        if (LastLetterState != 3 && form.Show.LetterPool->State == 3) ++GreetingsStood;
+        LastTowerState = form.Show.TowerPool->State;
+        LastLetterState = form.Show.LetterPool->State;
+        for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
+            if (form.Show.RocketPools[k]->State != 0) ++BusyRocketPools;
     }
 };
 
@@ -121,13 +121,13 @@ int32_t TowerDecors(const Sprites::TAlbum& album, int32_t left, int32_t top) {
 }
 
 void ExpectShowAtRest(const TForm1& form) {
-    EXPECT_EQ(form.LetterPool->State, 0);
-    for (int32_t j = 1; j <= form.LetterPool->Count; ++j)
-        EXPECT_FALSE(form.LetterPool->IsActive(j)) << "letter " << j;
-    EXPECT_EQ(form.TowerPool->State, 0);
-    EXPECT_EQ(TowerDecors(*form.Album, form.TowerX, form.TowerY), 1);
-    for (int32_t j = 1; j <= form.StarPool->Count; ++j)
-        EXPECT_TRUE(Shown(*form.StarPool->GetSprite(j))) << "star " << j;
+    EXPECT_EQ(form.Show.LetterPool->State, 0);
+    for (int32_t j = 1; j <= form.Show.LetterPool->Count; ++j)
+        EXPECT_FALSE(form.Show.LetterPool->IsActive(j)) << "letter " << j;
+    EXPECT_EQ(form.Show.TowerPool->State, 0);
+    EXPECT_EQ(TowerDecors(*form.Show.Album, form.Show.TowerX, form.Show.TowerY), 1);
+    for (int32_t j = 1; j <= form.Show.StarPool->Count; ++j)
+        EXPECT_TRUE(Shown(*form.Show.StarPool->GetSprite(j))) << "star " << j;
     EXPECT_TRUE(form.Timer1.Enabled());
 }
 
@@ -139,12 +139,12 @@ TEST(ShowSoak, RestlessUserForALongShowThenEverythingComesToRest) {
     TShowLog log;
 
     // Speed 0 runs no step; the bound on events keeps a long stretch of it from hanging.
-    for (uint64_t events = 0; form.StepsRun < SoakSteps && events < 4 * SoakSteps; ++events) {
+    for (uint64_t events = 0; form.Show.StepsRun < SoakSteps && events < 4 * SoakSteps; ++events) {
         user.MaybeAct(form);
         soak.TimerEvent();
         log.Watch(form);
     }
-    ASSERT_GE(form.StepsRun, SoakSteps);
+    ASSERT_GE(form.Show.StepsRun, SoakSteps);
     for (const int32_t presses : user.Presses)
         EXPECT_GE(presses, 5);
     EXPECT_GE(log.Flights, 5);
@@ -152,8 +152,8 @@ TEST(ShowSoak, RestlessUserForALongShowThenEverythingComesToRest) {
     EXPECT_GT(log.BusyRocketPools, 0);
 
     form.UpDown1.setValue(6);
-    const uint64_t settled = form.StepsRun + SettleSteps;
-    while (form.StepsRun < settled)
+    const uint64_t settled = form.Show.StepsRun + SettleSteps;
+    while (form.Show.StepsRun < settled)
         soak.TimerEvent();
     ExpectShowAtRest(form);
 }

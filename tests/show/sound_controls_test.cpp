@@ -3,8 +3,8 @@
 // a device.
 
 #include "form.h"
-#include "options_apply.h"
 #include "sound_capture.h"
+#include "steer/options_apply.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -21,7 +21,7 @@ std::unique_ptr<TForm1> QuietForm() {
     auto form = std::make_unique<TForm1>();
     form->Timer1.SetEnabled(false);
     form->Timer2.SetEnabled(false);
-    form->Sound.UseSinkMaker([] { return std::make_unique<SoundCapture::TCaptureSink>(); });
+    form->Show.Sound.UseSinkMaker([] { return std::make_unique<SoundCapture::TCaptureSink>(); });
     return form;
 }
 
@@ -39,17 +39,17 @@ TEST(SoundControls, KeyMAndTheMenuEntryToggleItAndTheCheckMarkFollows) {
     QAction* entry = SoundEntry(*form);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->shortcut().toString(), "M");
-    EXPECT_FALSE(form->Sound.IsOn());
+    EXPECT_FALSE(form->Show.Sound.IsOn());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-    EXPECT_TRUE(form->Sound.IsOn());
+    EXPECT_TRUE(form->Show.Sound.IsOn());
     QMenu& menu = form->Actions.ContextMenu();
     menu.popup(form->mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(entry->isChecked());
     menu.close();
 
     entry->trigger();
-    EXPECT_FALSE(form->Sound.IsOn());
+    EXPECT_FALSE(form->Show.Sound.IsOn());
     menu.popup(form->mapToGlobal(QPoint(50, 50)));
     EXPECT_FALSE(entry->isChecked());
     menu.close();
@@ -58,15 +58,15 @@ TEST(SoundControls, KeyMAndTheMenuEntryToggleItAndTheCheckMarkFollows) {
 TEST(SoundControls, CommandLineTurnsItOnAtTheVolumeAsked) {
     auto form = QuietForm();
     Uoskeva::TShowOptions options;
-    Uoskeva::ApplyOptions(*form, options);
-    EXPECT_FALSE(form->Sound.IsOn());
-    EXPECT_EQ(form->Sound.Volume(), 80);
+    Uoskeva::ApplyOptions(form->Steered(), options);
+    EXPECT_FALSE(form->Show.Sound.IsOn());
+    EXPECT_EQ(form->Show.Sound.Volume(), 80);
 
     options.Sound = true;
     options.Volume = 30;
-    Uoskeva::ApplyOptions(*form, options);
-    EXPECT_TRUE(form->Sound.IsOn());
-    EXPECT_EQ(form->Sound.Volume(), 30);
+    Uoskeva::ApplyOptions(form->Steered(), options);
+    EXPECT_TRUE(form->Show.Sound.IsOn());
+    EXPECT_EQ(form->Show.Sound.Volume(), 30);
 }
 
 } // namespace

@@ -1,15 +1,17 @@
-// The show heard through a capturing sink: the form driven frame by frame with the random
+// The show heard through a capturing sink: the show driven frame by frame with the random
 // stream fixed, its launcher run when its interval is up, the mix rendered one display frame
 // at a time. A burst per cloud in the frame the cloud lights up, panned to its side, never
 // at full scale; flames while the tower flies, one chime per greeting; nothing heard, and
 // nothing of the show changed, with the sound off.
 
-#include "click_launch.h"
-#include "form.h"
-#include "greeting_states.h"
-#include "rocket_states.h"
+#include "newyear/click_launch.h"
+#include "show_under_test.h"
+
+#include "parts/greeting_states.h"
+#include "parts/rocket_states.h"
+#include "parts/tower_states.h"
 #include "sound_capture.h"
-#include "tower_states.h"
+#include <QImage>
 
 #include "tables.h"
 
@@ -23,7 +25,6 @@ namespace {
 
 using namespace SoundCapture;
 using Uoskeva::RocketPoolCount;
-using Uoskeva::TForm1;
 namespace RocketState = Uoskeva::RocketState;
 
 constexpr double FrameMs = 1000.0 / FramesPerSecond;
@@ -37,11 +38,10 @@ class SoundShowTest : public testing::Test {
   protected:
     SoundShowTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
         Sprites::SeedStream(77);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
-        Form->PaintBox1Paint();
-        Form->Sound.UseSinkMaker([this] {
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
+        Show->PaintScene();
+        Show->Sound.UseSinkMaker([this] {
             ++SinksMade;
             auto sink = std::make_unique<TCaptureSink>();
             Sink = sink.get();
@@ -49,7 +49,7 @@ class SoundShowTest : public testing::Test {
         });
     }
     ~SoundShowTest() override {
-        Form.reset();
+        Run.reset();
         Sprites::RandomStream = SavedStream;
         Sprites::StreamCursor = SavedCursor;
     }
@@ -60,15 +60,15 @@ class SoundShowTest : public testing::Test {
         const std::array<int32_t, 9> before = States();
         Clock += FrameMs;
         while (Launching && Clock >= NextLaunch) {
-            Form->Timer2Timer();
-            NextLaunch += Form->Timer2.Interval();
+            Show->LaunchEvent();
+            NextLaunch += Run->Clock.LaunchIntervalMs();
         }
-        Form->Timer1Timer();
+        Show->FrameEvent();
         for (int32_t k = 1; k <= RocketPoolCount; ++k)
             if (before[static_cast<size_t>(k)] != RocketState::SparksFading &&
                 Pool(k).State == RocketState::SparksFading)
                 Clouds.push_back({Frame, Pool(k).GetX(0)});
-        if (Form->Sound.IsOn()) Sink->RenderFrame();
+        if (Show->Sound.IsOn()) Sink->RenderFrame();
         ++Frame;
     }
     void RunFrames(int32_t n) {
@@ -81,7 +81,7 @@ class SoundShowTest : public testing::Test {
         return done();
     }
 
-    Sprites::TPool& Pool(int32_t k) const { return *Form->RocketPools[static_cast<size_t>(k)]; }
+    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
     std::array<int32_t, 9> States() const {
         std::array<int32_t, 9> states{};
         for (int32_t k = 1; k <= RocketPoolCount; ++k)
@@ -98,7 +98,8 @@ class SoundShowTest : public testing::Test {
 
     std::array<float, Sprites::StreamSize> SavedStream;
     int32_t SavedCursor;
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
     TCaptureSink* Sink = nullptr;
     int32_t SinksMade = 0;
     double Clock = 0.0;
@@ -125,7 +126,7 @@ std::vector<double> BoomPerFrame(const std::vector<int16_t>& stereo) {
 }
 
 TEST_F(SoundShowTest, EveryCloudIsHeardInTheFrameItLightsUp) {
-    Form->Sound.SetOn(true);
+    Show->Sound.SetOn(true);
     RunFrames(20 * FramesPerSecond);
     const std::vector<TPosted> bursts = Sink->Of(TSoundId::Burst);
     ASSERT_GE(Clouds.size(), 10u);
@@ -145,7 +146,7 @@ TEST_F(SoundShowTest, EveryCloudIsHeardInTheFrameItLightsUp) {
 }
 
 TEST_F(SoundShowTest, ABurstIsHeardOnItsSide) {
-    Form->Sound.SetOn(true);
+    Show->Sound.SetOn(true);
     for (const float x : {20.0f, 580.0f}) {
         PlaceRocket(1, x);
         const size_t from = Sink->Samples.size() / 2;
@@ -163,10 +164,10 @@ TEST_F(SoundShowTest, ABurstIsHeardOnItsSide) {
 }
 
 TEST_F(SoundShowTest, ARocketAimedByAClickIsHeardLikeAnyOther) {
-    Form->Sound.SetOn(true);
+    Show->Sound.SetOn(true);
     Launching = false;
     RunFrame(); // the sound has seen the pools at rest
-    ASSERT_TRUE(Uoskeva::LaunchAt(*Form, 100, 120));
+    ASSERT_TRUE(Uoskeva::LaunchAt(*Show, 100, 120));
     RunFrames(2 * FramesPerSecond);
     ASSERT_EQ(Sink->Of(TSoundId::Launch).size(), 1u);
     ASSERT_EQ(Sink->Of(TSoundId::Burst).size(), 1u);
@@ -175,7 +176,7 @@ TEST_F(SoundShowTest, ARocketAimedByAClickIsHeardLikeAnyOther) {
 }
 
 TEST_F(SoundShowTest, AllEightPoolsBurstingTogetherDoNotClip) {
-    Form->Sound.SetOn(true);
+    Show->Sound.SetOn(true);
     Launching = false;
     for (int32_t k = 1; k <= RocketPoolCount; ++k)
         PlaceRocket(k, 30.0f + 70.0f * static_cast<float>(k - 1));
@@ -186,8 +187,8 @@ TEST_F(SoundShowTest, AllEightPoolsBurstingTogetherDoNotClip) {
 }
 
 TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
-    Form->Sound.SetOn(true);
-    Form->Button4Click();
+    Show->Sound.SetOn(true);
+    Show->StartSurprise();
     RunFrame();
     ASSERT_EQ(Sink->Of(TSoundId::Flames).size(), 1u);
     const TSoundCommand flames = Sink->Of(TSoundId::Flames)[0].Command;
@@ -197,7 +198,7 @@ TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
             if (p.Command.Kind == TCommandKind::Stop && p.Command.Key == flames.Key) return true;
         return false;
     };
-    ASSERT_TRUE(RunUntil([&] { return Form->TowerPool->State == Uoskeva::TowerState::Standing; },
+    ASSERT_TRUE(RunUntil([&] { return Show->TowerPool->State == Uoskeva::TowerState::Standing; },
                          60 * FramesPerSecond));
     RunFrame();
     EXPECT_TRUE(stopped());
@@ -205,18 +206,18 @@ TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
 }
 
 TEST_F(SoundShowTest, TheGreetingChimesOnceWhenItStands) {
-    Form->Sound.SetOn(true);
-    Form->Button3Click();
+    Show->Sound.SetOn(true);
+    Show->StartGreeting();
     ASSERT_TRUE(
-        RunUntil([&] { return Form->LetterPool->State == Uoskeva::GreetingState::FallingApart; },
+        RunUntil([&] { return Show->LetterPool->State == Uoskeva::GreetingState::FallingApart; },
                  60 * FramesPerSecond));
     EXPECT_EQ(Sink->Of(TSoundId::Chime).size(), 1u);
 }
 
 TEST_F(SoundShowTest, SoundTurnedOnMidFlightHearsOnlyWhatHappensAfter) {
     PlaceRocket(1, 300.0f);
-    Form->RocketStep(); // the rocket bursts; its cloud waits
-    Form->Sound.SetOn(true);
+    Show->RocketStep(); // the rocket bursts; its cloud waits
+    Show->Sound.SetOn(true);
     RunFrame();
     EXPECT_TRUE(Sink->Of(TSoundId::Launch).empty());
     EXPECT_EQ(Sink->Of(TSoundId::Burst).size(), 1u);
@@ -225,9 +226,9 @@ TEST_F(SoundShowTest, SoundTurnedOnMidFlightHearsOnlyWhatHappensAfter) {
 TEST_F(SoundShowTest, OffMeansNoSinkAndNothingMoreAfterSwitchingOff) {
     RunFrames(5 * FramesPerSecond);
     EXPECT_EQ(SinksMade, 0);
-    Form->Sound.SetOn(true);
+    Show->Sound.SetOn(true);
     RunFrames(5 * FramesPerSecond);
-    Form->Sound.SetOn(false);
+    Show->Sound.SetOn(false);
     EXPECT_TRUE(Sink->Retired);
     const size_t heard = Sink->Posted.size();
     const size_t clouds = Clouds.size();
@@ -242,23 +243,22 @@ TEST_F(SoundShowTest, OffMeansNoSinkAndNothingMoreAfterSwitchingOff) {
 TEST_F(SoundShowTest, HearingTheShowChangesNothingInIt) {
     auto run = [&](bool sound) {
         Sprites::SeedStream(5);
-        auto form = std::make_unique<TForm1>();
-        form->Timer1.SetEnabled(false);
-        form->Timer2.SetEnabled(false);
-        form->Sound.UseSinkMaker([] { return std::make_unique<TCaptureSink>(); });
-        form->Sound.SetOn(sound);
-        form->CheckBox1.setChecked(true);
+        auto under = std::make_unique<TShowUnderTest>();
+        Uoskeva::TShow& show = under->Show;
+        show.Sound.UseSinkMaker([] { return std::make_unique<TCaptureSink>(); });
+        show.Sound.SetOn(sound);
+        show.SetTrace(true);
         double next = 0.0;
         for (int32_t frame = 0; frame < 10 * FramesPerSecond; ++frame) {
             if (frame * FrameMs >= next) {
-                form->Timer2Timer();
-                next += form->Timer2.Interval();
+                show.LaunchEvent();
+                next += under->Clock.LaunchIntervalMs();
             }
-            if (frame == 60) form->Button4Click();
-            if (frame == 90) form->Button3Click();
-            form->Timer1Timer();
+            if (frame == 60) show.StartSurprise();
+            if (frame == 90) show.StartGreeting();
+            show.FrameEvent();
         }
-        return std::make_pair(Sprites::StreamCursor, form->PaintBox1.FrontBuffer().Image());
+        return std::make_pair(Sprites::StreamCursor, show.Scene.FrontBuffer().Image());
     };
     const auto [cursorOff, pixelsOff] = run(false);
     const auto [cursorOn, pixelsOn] = run(true);

@@ -1,9 +1,9 @@
 // The tower's flight and the stars on it: the phases of a flight and how long each lasts at
 // the design sizes, the flames under the feet, the landing that gives the decor back, the
-// stars hidden through the flight, and the stars' bands and the "Flashes" switch. The form
-// runs offscreen; only the tower's and the stars' steps are driven.
+// stars hidden through the flight, and the stars' bands and the "Flashes" switch. The show
+// runs with no window; only the tower's and the stars' steps are driven.
 
-#include "form.h"
+#include "show_under_test.h"
 #include "stream_control.h"
 
 #include "sprite.h"
@@ -22,7 +22,6 @@ namespace {
 
 using Sprites::TPool;
 using Sprites::TSprite;
-using Uoskeva::TForm1;
 
 constexpr std::array<std::array<int32_t, 2>, 4> FlameOffsets = {
     {{-2, 233}, {10, 233}, {64, 233}, {76, 233}}};
@@ -35,20 +34,19 @@ class TowerTest : public testing::Test {
   protected:
     TowerTest() {
         Sprites::SeedStream(1001);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Run = std::make_unique<TShowUnderTest>();
+        Show = &Run->Show;
     }
 
-    TPool& Tower() const { return *Form->TowerPool; }
-    TPool& Stars() const { return *Form->StarPool; }
+    TPool& Tower() const { return *Show->TowerPool; }
+    TPool& Stars() const { return *Show->StarPool; }
     const TSprite& TowerSprite() const { return *Tower().GetSprite(0); }
 
     // The tower decor's place, or an empty rectangle when there is none; fails on doubles.
     Sprites::TRect DecorPlace() const {
         Sprites::TRect place{};
         int32_t found = 0;
-        for (const auto& [name, decor] : Form->Album->Decors) {
+        for (const auto& [name, decor] : Show->Album->Decors) {
             if (name != "DEIFFEL") continue;
             place = decor->Place;
             ++found;
@@ -68,13 +66,13 @@ class TowerTest : public testing::Test {
     }
     // A scene pixel that the tower's picture covers with a colour of its own.
     std::array<int32_t, 2> TowerPixel() const {
-        const Sprites::TBitmap& picture = Form->Pictures.Image11.Picture;
+        const Sprites::TBitmap& picture = Show->Pictures.Image11.Picture;
         for (int32_t y = picture.Height() / 2; y < picture.Height(); ++y)
             for (int32_t x = 0; x < picture.Width(); ++x) {
-                const int32_t sx = Form->TowerX + x;
-                const int32_t sy = Form->TowerY + y;
+                const int32_t sx = Show->TowerX + x;
+                const int32_t sy = Show->TowerY + y;
                 const Sprites::TColor c = picture.Pixel(x, y);
-                if (c != Sprites::clBlack && c != Form->Backdrop->Pixel(sx, sy)) return {sx, sy};
+                if (c != Sprites::clBlack && c != Show->Backdrop->Pixel(sx, sy)) return {sx, sy};
             }
         return {0, 0};
     }
@@ -88,12 +86,13 @@ class TowerTest : public testing::Test {
         }
     }
 
-    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<TShowUnderTest> Run;
+    Uoskeva::TShow* Show = nullptr; // Run's show
 };
 
 TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
-    EXPECT_EQ(Form->TowerX, 264);
-    EXPECT_EQ(Form->TowerY, 137);
+    EXPECT_EQ(Show->TowerX, 264);
+    EXPECT_EQ(Show->TowerY, 137);
     EXPECT_EQ(Tower().Count, 4);
     EXPECT_EQ(Tower().State, 0);
     EXPECT_EQ(Tower().Trail, 1);
@@ -101,7 +100,7 @@ TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
     EXPECT_EQ(Tower().GetY(0), 137);
     for (int32_t j = 1; j <= 4; ++j) {
         const TSprite& flame = *Tower().GetSprite(j);
-        EXPECT_EQ(flame.Toon, Form->Album->FindToon("Flamme"));
+        EXPECT_EQ(flame.Toon, Show->Album->FindToon("Flamme"));
         EXPECT_EQ(flame.FrameDelay, j + 1);
         EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::FollowTurn, flame.Flags));
     }
@@ -115,24 +114,24 @@ TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
     EXPECT_EQ(Stars().State, 1);
     EXPECT_EQ(Stars().GetSprite(0), nullptr);
     for (int32_t j = 1; j <= 12; ++j)
-        EXPECT_EQ(Stars().GetSprite(j)->Toon, Form->Album->FindToon("star1"));
+        EXPECT_EQ(Stars().GetSprite(j)->Toon, Show->Album->FindToon("star1"));
 }
 
 // A whole flight at the design sizes, tick by tick.
 TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     // A pixel of the tower picture on the background (the first paint puts the decors in)
     // and what lies behind it.
-    Form->PaintBox1Paint();
+    Show->PaintScene();
     const auto [px, py] = TowerPixel();
-    const Sprites::TColor withTower = Form->Album->Background->Pixel(px, py);
-    const Sprites::TColor withoutTower = Form->Backdrop->Pixel(px, py);
+    const Sprites::TColor withTower = Show->Album->Background->Pixel(px, py);
+    const Sprites::TColor withoutTower = Show->Backdrop->Pixel(px, py);
     ASSERT_NE(withTower, withoutTower);
 
-    Form->StartSurprise();
+    Show->StartSurprise();
     EXPECT_EQ(Tower().State, 1);
-    EXPECT_TRUE(Form->Timer1.Enabled());
+    EXPECT_EQ(Run->Clock.FrameRestarts(), 1) << "the frames start anew on the new background";
     EXPECT_EQ(DecorPlace().Right, 0);
-    EXPECT_EQ(Form->Album->Background->Pixel(px, py), withoutTower);
+    EXPECT_EQ(Show->Album->Background->Pixel(px, py), withoutTower);
     EXPECT_FALSE(AnyStarShown());
 
     std::array<int32_t, 5> ticksIn{};
@@ -141,13 +140,13 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     while (Tower().State != 0 && ticks < 5000) {
         const int32_t state = Tower().State;
         const int32_t y = Tower().GetY(0);
-        Form->TowerStep();
+        Show->TowerStep();
         // It turns on the first tick it is above 300 pixels over the scene's top, not before.
         if (state == 1 && Tower().State == 2) {
             EXPECT_GE(y, -300);
             EXPECT_EQ(Tower().GetY(0), -301);
         }
-        Form->StarStep();
+        Show->StarStep();
         ++ticks;
         ++ticksIn[static_cast<size_t>(state)];
         highest = std::min(highest, Tower().GetY(0));
@@ -156,7 +155,7 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
             ASSERT_FALSE(AnyStarShown()) << "tick " << ticks;
         }
         if (ticks == 1500) {
-            Form->StartSurprise(); // during a flight: no restart
+            Show->StartSurprise(); // during a flight: no restart
             EXPECT_NE(Tower().State, 1);
         }
     }
@@ -176,25 +175,25 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     EXPECT_NEAR(TowerSprite().PosY, 137.0f, 1.0f);
     EXPECT_EQ(TowerSprite().PosX, 264.0f);
     EXPECT_TRUE(AllStarsShown());
-    EXPECT_TRUE(Form->Timer1.Enabled());
-    Form->PaintBox1Paint(); // the repaint the landing asks for
-    EXPECT_EQ(Form->Album->Background->Pixel(px, py), withTower);
+    EXPECT_GT(Run->Clock.FrameRestarts(), 1) << "and again on landing";
+    Show->PaintScene(); // the repaint the landing asks for
+    EXPECT_EQ(Show->Album->Background->Pixel(px, py), withTower);
 
     // Standing again, the tower is not animated any more.
     const float y = TowerSprite().PosY;
-    Form->TowerStep();
+    Show->TowerStep();
     EXPECT_EQ(TowerSprite().PosY, y);
 }
 
 TEST_F(TowerTest, StarsTwinkleWithinTheirBands) {
-    const int32_t centre = Form->SceneCenterX;
+    const int32_t centre = Show->SceneCenterX;
     std::array<int32_t, 13> widest{};
     for (int32_t tick = 0; tick < 2000; ++tick) {
-        Form->StarStep();
+        Show->StarStep();
         if (tick < 200) continue; // every star has jumped by then
         for (int32_t j = 1; j <= 12; ++j) {
             const int32_t dx = Stars().GetX(j) - centre;
-            const int32_t dy = Stars().GetY(j) - (Form->TowerY - 5 + 16 * j);
+            const int32_t dy = Stars().GetY(j) - (Show->TowerY - 5 + 16 * j);
             ASSERT_LE(std::abs(dy), 8) << "star " << j;
             ASSERT_LE(std::abs(dx), std::abs(2 * j - 4)) << "star " << j;
             widest[static_cast<size_t>(j)] = std::max(widest[static_cast<size_t>(j)], std::abs(dx));
@@ -215,52 +214,52 @@ TEST_F(TowerTest, StarsJumpOneTimeInFourDrawingTheVerticalOffsetFirst) {
                                0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
     const int32_t x1 = Stars().GetX(1), y1 = Stars().GetY(1);
     const int32_t start = Sprites::StreamCursor;
-    Form->StarStep();
+    Show->StarStep();
     EXPECT_EQ(Sprites::StreamCursor - start, 14);
     EXPECT_EQ(Stars().GetX(1), x1);
     EXPECT_EQ(Stars().GetY(1), y1);
-    EXPECT_EQ(Stars().GetX(3), Form->SceneCenterX + 2);
-    EXPECT_EQ(Stars().GetY(3), Form->TowerY - 5 + 16 * 3 - 8);
+    EXPECT_EQ(Stars().GetX(3), Show->SceneCenterX + 2);
+    EXPECT_EQ(Stars().GetY(3), Show->TowerY - 5 + 16 * 3 - 8);
 }
 
 TEST_F(TowerTest, FlashesOffFreezesTheStarsAndOnResumes) {
     for (int32_t tick = 0; tick < 100; ++tick)
-        Form->StarStep();
-    Form->CheckBox2.setChecked(false);
+        Show->StarStep();
+    Show->SetFlashes(false);
     EXPECT_EQ(Stars().State, 0);
 
     std::array<int32_t, 13> x{};
     for (int32_t j = 1; j <= 12; ++j)
         x[static_cast<size_t>(j)] = Stars().GetX(j);
     const int32_t cursor = Sprites::StreamCursor;
-    const Sprites::TColor screen = Form->PaintBox1.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4,
-                                                                       Stars().GetSprite(5)->Y + 4);
+    const Sprites::TColor screen =
+        Show->Scene.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4);
     for (int32_t tick = 0; tick < 100; ++tick)
-        Form->StarStep();
+        Show->StarStep();
     EXPECT_EQ(Sprites::StreamCursor, cursor);
     for (int32_t j = 1; j <= 12; ++j)
         EXPECT_EQ(Stars().GetX(j), x[static_cast<size_t>(j)]);
-    EXPECT_EQ(Form->PaintBox1.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4,
-                                                  Stars().GetSprite(5)->Y + 4),
-              screen);
+    EXPECT_EQ(
+        Show->Scene.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4),
+        screen);
 
-    Form->CheckBox2.setChecked(true);
+    Show->SetFlashes(true);
     EXPECT_EQ(Stars().State, 1);
-    Form->StarStep();
+    Show->StarStep();
     EXPECT_NE(Sprites::StreamCursor, cursor);
 }
 
 // The stars hidden during a flight with "Flashes" off come back when it is checked again.
 TEST_F(TowerTest, SurpriseWithFlashesOffLeavesTheStarsFrozenUntilChecked) {
-    Form->CheckBox2.setChecked(false);
-    Form->StartSurprise();
+    Show->SetFlashes(false);
+    Show->StartSurprise();
     EXPECT_FALSE(AnyStarShown());
     int32_t ticks = 0;
     while (Tower().State != 0 && ticks++ < 5000)
-        Form->TowerStep();
+        Show->TowerStep();
     EXPECT_TRUE(AllStarsShown());
     EXPECT_EQ(Stars().State, 0);
-    Form->CheckBox2.setChecked(true);
+    Show->SetFlashes(true);
     EXPECT_EQ(Stars().State, 1);
 }
 

@@ -3,9 +3,9 @@
 // system.present_under_xvfb) and skip elsewhere.
 
 #include "event_pump.h"
-#include "paintbox.h"
-#include "present_shm.h"
-#include "present_view.h"
+#include "present/paintbox.h"
+#include "present/present_shm.h"
+#include "present/present_view.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +23,7 @@ using Uoskeva::TPaintBox;
 using Uoskeva::TScaleMode;
 using Uoskeva::TSceneView;
 using Uoskeva::TShmPresenter;
+using Uoskeva::TShowScene;
 
 QImage OnScreen(QWidget& widget) {
     return widget.screen()
@@ -33,9 +34,9 @@ QImage OnScreen(QWidget& widget) {
 
 // Sparks of many colours everywhere, the corners included, so a block put in the wrong place,
 // a band cut short or a channel swapped shows.
-void Paint(TPaintBox& scene, int32_t seed) {
+void Paint(TShowScene& scene, int32_t seed) {
     Sprites::TCanvas& canvas = scene.Canvas();
-    const int32_t w = scene.width(), h = scene.height();
+    const int32_t w = scene.Width(), h = scene.Height();
     for (int32_t i = 0; i < 40; ++i) {
         const int32_t x = (i * 37 + seed * 11) % (w - 3), y = (i * 53 + seed * 7) % (h - 3);
         canvas.Brush.Color = Sprites::RGB(uint8_t(i * 6), uint8_t(255 - i * 5), uint8_t(seed * 40));
@@ -65,13 +66,13 @@ class X11Present : public testing::Test {
 
     // A top-level view of the scene (as full screen and the screen saver have), shown, with
     // the scene painted after it appeared, so only changes reach it then.
-    std::unique_ptr<TSceneView> ShowView(TPaintBox& scene, TScaleMode mode, QSize size,
+    std::unique_ptr<TSceneView> ShowView(TPaintBox& box, TScaleMode mode, QSize size,
                                          bool presenters) {
         TShmPresenter::Allow(presenters);
-        auto view = std::make_unique<TSceneView>(scene, mode);
+        auto view = std::make_unique<TSceneView>(box.Source(), mode);
         view->resize(size);
         view->show();
-        scene.ShowOn(view.get());
+        box.ShowOn(view.get());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         Pump();
         return view;
@@ -88,12 +89,13 @@ class X11Present : public testing::Test {
 // pixels: one copy of every scaled pixel, not two.
 TEST_F(X11Present, WholeWindowViewOnQtsPathTakesTheDirectPath) {
     constexpr int32_t Factor = 2;
-    TPaintBox scene(60, 40, nullptr);
+    TShowScene source(60, 40);
+    TPaintBox scene(source, nullptr);
     auto view = ShowView(scene, TScaleMode::Whole, scene.size() * Factor, false);
     ASSERT_EQ(view->NativePresenter(), nullptr);
     ASSERT_GT(view->DirectPaintCount(), 0) << "the window's store was never used directly";
 
-    Paint(scene, 1);
+    Paint(source, 1);
     scene.Flush();
     const int64_t before = view->DirectPaintCount();
     ASSERT_TRUE(PumpUntil([&] { return view->DirectPaintCount() > before; }));
@@ -115,11 +117,12 @@ TEST_F(X11Present, SharedMemoryPathShowsWhatQtsPathShows) {
     const TCase cases[] = {{TScaleMode::Whole, {190, 130}}, {TScaleMode::Fit, {173, 151}}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Size.width());
-        TPaintBox scene(60, 40, nullptr);
-        Paint(scene, 1);
+        TShowScene source(60, 40);
+        TPaintBox scene(source, nullptr);
+        Paint(source, 1);
         auto shm = ShowView(scene, c.Mode, c.Size, true);
         ASSERT_NE(shm->NativePresenter(), nullptr);
-        Paint(scene, 2);
+        Paint(source, 2);
         scene.Flush();
         Pump();
         EXPECT_GT(shm->NativePresenter()->PutCount(), 1);
@@ -142,14 +145,15 @@ TEST_F(X11Present, PaintBoxPutsItsChangesFromSharedMemory) {
     TShmPresenter::Allow(true);
     QWidget window;
     window.resize(160, 120);
-    TPaintBox scene(120, 80, &window);
+    TShowScene source(120, 80);
+    TPaintBox scene(source, &window);
     scene.move(20, 30);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     Pump();
     ASSERT_NE(scene.NativePresenter(), nullptr);
     const int64_t before = scene.NativePresenter()->PutCount();
-    Paint(scene, 3);
+    Paint(source, 3);
     scene.Flush();
     EXPECT_GT(scene.NativePresenter()->PutCount(), before);
     Pump();

@@ -340,21 +340,22 @@ std::string CheckShow(const TForm1& form, const TCatalogueSize& start) {
     int32_t marks = 0;
     for (size_t k = 1; k <= 8; ++k) {
         const std::string name = "rocket pool " + std::to_string(k);
-        if (std::string fault = CheckPool(form.RocketPools[k], name.c_str(), 5); !fault.empty())
+        if (std::string fault = CheckPool(form.Show.RocketPools[k], name.c_str(), 5);
+            !fault.empty())
             return fault;
-        marks += form.BigStarMarks[k];
+        marks += form.Show.BigStarMarks[k];
     }
-    for (const auto& [pool, name, maxState] :
-         {std::tuple{form.LetterPool, "letter pool", 4},
-          std::tuple{form.TowerPool, "tower pool", 4}, std::tuple{form.StarPool, "star pool", 1}})
+    for (const auto& [pool, name, maxState] : {std::tuple{form.Show.LetterPool, "letter pool", 4},
+                                               std::tuple{form.Show.TowerPool, "tower pool", 4},
+                                               std::tuple{form.Show.StarPool, "star pool", 1}})
         if (std::string fault = CheckPool(pool, name, maxState); !fault.empty()) return fault;
     if (marks > 1) return "two clouds with the large stars";
-    if (form.LaunchCursor < 1 || form.LaunchCursor > 8)
-        return "launch cursor at " + std::to_string(form.LaunchCursor);
+    if (form.Show.LaunchCursor < 1 || form.Show.LaunchCursor > 8)
+        return "launch cursor at " + std::to_string(form.Show.LaunchCursor);
     if (form.UpDown1.value() < 0 || form.UpDown1.value() > 16 || form.UpDown2.value() < 3 ||
         form.UpDown2.value() > 8)
         return "a spinner left its range";
-    const TCatalogueSize now = CatalogueSize(*form.Album);
+    const TCatalogueSize now = CatalogueSize(*form.Show.Album);
     if (now.Toons != start.Toons || now.Pools != start.Pools || now.Decors > start.Decors)
         return "the catalogue grew";
     return {};
@@ -378,7 +379,8 @@ class TSoak {
   public:
     TSoak(TForm1& form, const TOptions& options)
         : Form(form), Options(options), User(options.Seed, form.size()),
-          Start(CatalogueSize(*form.Album)), StartSize(form.size()), PaintCounter(form.PaintBox1) {}
+          Start(CatalogueSize(*form.Show.Album)), StartSize(form.size()),
+          PaintCounter(form.PaintBox1) {}
 
     TReport Run() {
         const auto began = std::chrono::steady_clock::now();
@@ -389,21 +391,21 @@ class TSoak {
             for (int32_t i = 0; i < FirstRoundFrames; ++i)
                 TimerEvent();
         });
-        while (Form.StepsRun < Options.Ticks && Report.Fault.empty()) {
+        while (Form.Show.StepsRun < Options.Ticks && Report.Fault.empty()) {
             User.MaybeAct(Form);
             TimerEvent();
-            if (!Report.Baseline && Form.StepsRun >= baselineTick) {
-                Report.BaselineAt = Form.StepsRun;
+            if (!Report.Baseline && Form.Show.StepsRun >= baselineTick) {
+                Report.BaselineAt = Form.Show.StepsRun;
                 Report.Baseline = MemoryAtStartSize();
             }
             Report.Fault = CheckShow(Form, Start);
         }
         Report.End = MemoryAtStartSize();
         if (!Report.Baseline) { // a run too short to reach it
-            Report.BaselineAt = Form.StepsRun;
+            Report.BaselineAt = Form.Show.StepsRun;
             Report.Baseline = Report.End;
         }
-        Report.Ticks = Form.StepsRun;
+        Report.Ticks = Form.Show.StepsRun;
         Report.Paints = PaintCounter.Paints;
         Report.Seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -1,0 +1,162 @@
+// The greeting: the letters of "HAPPY NEW YEAR" rise one by one from the bottom of the scene,
+// glide onto their places in a line near the top, stand for a while, then fly apart and fall
+// out of the scene. The pool's State is the phase of the run.
+
+#include "greeting_states.h"
+#include "show.h"
+
+#include "tables.h"
+
+#include <cmath>
+#include <string>
+
+namespace Uoskeva {
+
+namespace {
+
+using Sprites::TPool;
+
+using namespace GreetingState;
+
+constexpr int32_t LetterCount = 14;
+constexpr int32_t LetterSpacingTicks = 80;
+constexpr int32_t FirstLetterTicks = 50;
+constexpr int32_t GlideTicks = 100;
+constexpr int32_t StandingTicks = 400;
+// The letters wait just below the bottom edge and rise from this far above it, a little left
+// of the centre line, so that a glyph of average width rises from the middle.
+constexpr int32_t RiseHeight = 80;
+constexpr int32_t RiseOffsetX = -12;
+// The line of text stands this far below the glyphs' own vertical origin.
+constexpr int32_t LineTop = 50;
+// A letter this far below the bottom edge can never be seen again.
+constexpr int32_t FallenMargin = 20;
+
+struct TScene {
+    int32_t CenterX;
+    int32_t Height;
+};
+
+float PlaceX(const TPool& pool, int32_t j, const TScene& scene) {
+    return static_cast<float>(scene.CenterX + pool.GetGlyphX(j));
+}
+
+float PlaceY(const TPool& pool, int32_t j) {
+    return static_cast<float>(pool.GetGlyphY(j) + LineTop);
+}
+
+void RequestStart(TPool& letters) {
+    for (int32_t j = 1; j <= letters.Count; ++j) {
+        letters.SetDelay(j, LetterSpacingTicks * j + FirstLetterTicks);
+        letters.SetCountdown(j, GlideTicks);
+    }
+    letters.State = GlidingIn;
+}
+
+// The countdown is already at the glide's length for a letter that waited inactive; one
+// still standing from an earlier run has it running, and would land halfway up without this.
+void LaunchLetter(TPool& letters, int32_t j, const TScene& scene) {
+    letters.SetActive(j, true);
+    letters.SetCountdown(j, GlideTicks);
+    letters.SetSpeed(j, 0.0f, -2.0f);
+    letters.MoveTo(j, static_cast<float>(scene.CenterX + RiseOffsetX),
+                   static_cast<float>(scene.Height - RiseHeight));
+    letters.GlideTo(j, scene.CenterX + letters.GetGlyphX(j), letters.GetGlyphY(j) + LineTop,
+                    GlideTicks);
+}
+
+// A letter still standing from an earlier run also reads 0 here; only a letter that has
+// started in this run (its delay spent) may end the phase, or pressing "Voeux" again while
+// the greeting stands or falls would skip the rise and leave fallen letters out of the line.
+void LandLetter(TPool& letters, int32_t j, const TScene& scene) {
+    letters.Halt(j);
+    letters.MoveTo(j, PlaceX(letters, j, scene), PlaceY(letters, j));
+    if (j == letters.Count && letters.GetDelay(j) == 0) {
+        letters.State = Standing;
+        letters.SetDelay(1, StandingTicks);
+    }
+}
+
+void GlideLettersIn(TPool& letters, const TScene& scene) {
+    for (int32_t j = 1; j <= letters.Count; ++j) {
+        if (letters.GetDelay(j) == 1) LaunchLetter(letters, j, scene);
+        if (letters.GetCountdown(j) == 0) LandLetter(letters, j, scene);
+    }
+}
+
+void ScatterLetter(TPool& letters, int32_t j) {
+    const int32_t a = letters.GetGlyphAngle(j);
+    letters.SetSpeed(j, Sprites::CosDeg(a), -std::fabs(Sprites::SinDeg(a)));
+    letters.SetDamping(j, 0.995f, 0.995f);
+    letters.SetAccel(j, 0.0f, 0.01f);
+}
+
+void HoldGreeting(TPool& letters) {
+    if (letters.GetDelay(1) != 1) return;
+    for (int32_t j = 1; j <= letters.Count; ++j)
+        ScatterLetter(letters, j);
+    letters.State = FallingApart;
+}
+
+bool AnyLetterActive(const TPool& letters) {
+    for (int32_t j = 1; j <= letters.Count; ++j)
+        if (letters.IsActive(j)) return true;
+    return false;
+}
+
+void DropLetters(TPool& letters, const TScene& scene) {
+    for (int32_t j = 1; j <= letters.Count; ++j) {
+        if (letters.GetY(j) > scene.Height + FallenMargin) {
+            letters.Halt(j);
+            letters.SetActive(j, false);
+        }
+    }
+    if (!AnyLetterActive(letters)) letters.State = Idle;
+}
+
+} // namespace
+
+void TShow::GreetingStep() {
+    if (!LetterPool || LetterPool->State == Idle || !Album) return;
+    const TScene scene{SceneCenterX, Album->GetHeight()};
+    switch (LetterPool->State) {
+    case StartRequested:
+        RequestStart(*LetterPool);
+        break;
+    case GlidingIn:
+        GlideLettersIn(*LetterPool, scene);
+        break;
+    case Standing:
+        HoldGreeting(*LetterPool);
+        break;
+    case FallingApart:
+        DropLetters(*LetterPool, scene);
+        break;
+    default:
+        break;
+    }
+    Sound.GreetingStanding(LetterPool->State == Standing);
+    LetterPool->Animate();
+}
+
+// A new request restarts the run from its beginning, whatever phase it is in.
+void TShow::StartGreeting() {
+    if (LetterPool) LetterPool->State = StartRequested;
+}
+
+void TShow::SetUpLetters() {
+    LetterPool = Album->NewPool(LetterCount);
+    LetterPool->State = Idle;
+    const int32_t height = Album->GetHeight();
+    for (int32_t j = 1; j <= LetterCount; ++j) {
+        LetterPool->Load(j, "Lettres" + std::to_string(j));
+        LetterPool->MoveTo(j, static_cast<float>(SceneCenterX + RiseOffsetX),
+                           static_cast<float>(height));
+        LetterPool->SetEdges(j, Sprites::EdgeFree);
+        // Letter 1 is drawn over the others.
+        LetterPool->SetDepth(j, LetterPool->Count - j);
+        LetterPool->SetActive(j, false);
+    }
+}
+
+} // namespace Uoskeva

@@ -1,0 +1,140 @@
+#include "present_view.h"
+
+#include "present_frame.h"
+
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace Uoskeva {
+
+TSceneView::TSceneView(TShowScene& scene, TScaleMode mode, QWidget* parent)
+    : QWidget(parent), Scene(scene), Mode(mode) {
+    // Every pixel comes from the scaler, black borders included.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    Rebuild();
+}
+
+void TSceneView::SetScaleMode(TScaleMode mode) {
+    if (mode == Mode) return;
+    Mode = mode;
+    Rebuild();
+}
+
+void TSceneView::Present(const std::vector<QRect>& changed) {
+    if (TShmPresenter* presenter = Whole ? nullptr : Native.Presenter()) {
+        std::vector<QRect> out;
+        for (const QRect& r : changed)
+            out.push_back(Scaling.TargetOf(r, size()));
+        PutScaled(*presenter, MergeForPresent(std::move(out)));
+        return;
+    }
+    std::vector<QRect> out;
+    for (const QRect& r : changed) {
+        const QRect target = Scaling.TargetOf(r, size());
+        if (target.isEmpty()) continue;
+        Pending.push_back(r);
+        out.push_back(target);
+    }
+    for (const QRect& r : MergeForPresent(std::move(out))) {
+        PendingOut += r;
+        update(r);
+    }
+}
+
+void TSceneView::PresentAll() {
+    Whole = true;
+    update();
+}
+
+void TSceneView::Rebuild() {
+    const QSize scene = Scene.FrontBuffer().Image().size();
+    Scaling.Configure(scene, PlaceScene(scene, size(), Mode), Mode);
+    PresentAll();
+}
+
+void TSceneView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Rebuild();
+}
+
+// An opaque window's store on X11 is premultiplied ARGB: the same bytes as RGB32 once the
+// alpha is 0xff, which the scaler writes everywhere, so both formats take the direct path.
+bool TSceneView::IsDirectFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+QImage* TSceneView::DirectTarget() {
+    QBackingStore* store = isWindow() ? backingStore() : nullptr;
+    auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
+    const bool usable = image && image->size() == size() && image->devicePixelRatio() == 1 &&
+                        IsDirectFormat(image->format());
+    return usable ? image : nullptr;
+}
+
+QImage& TSceneView::Target() {
+    if (Own.size() != size()) {
+        Own = QImage(size(), QImage::Format_RGB32);
+        Whole = true;
+    }
+    return Own;
+}
+
+void TSceneView::ScaleInto(QImage& target, const QRegion& painted) {
+    const QImage& scene = Scene.FrontBuffer().Image();
+    // Anything asked for that we did not note (an exposure, a new backing store) needs all.
+    if (!(painted - PendingOut).isEmpty()) Whole = true;
+    if (Whole) {
+        target.fill(Qt::black);
+        Scaling.Scale(scene, scene.rect(), target);
+        // Written beyond this paint's region: those pixels must reach the screen too.
+        if (painted != QRegion(rect())) update();
+    } else {
+        for (const QRect& r : Pending)
+            Scaling.Scale(scene, r, target);
+    }
+    Whole = false;
+    Pending.clear();
+    PendingOut = QRegion();
+}
+
+QPaintEngine* TSceneView::paintEngine() const {
+    return Native.Bypasses() ? nullptr : QWidget::paintEngine();
+}
+
+void TSceneView::PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas) {
+    const QImage& scene = Scene.FrontBuffer().Image();
+    presenter.Put(areas, [&](const QRect& area, const TViewPixels& out) {
+        Scaling.ScaleArea(scene, area, out);
+    });
+}
+
+void TSceneView::paintEvent(QPaintEvent* event) {
+    // A full repaint the scene owes (Invalidate) runs here while the paint box is not shown.
+    if (Scene.RepaintIfPending()) {
+        Scene.TakeDamage();
+        PresentAll();
+    }
+    if (TShmPresenter* presenter = Native.Presenter()) {
+        // Only what the window system lost, or everything a new scale or size asks for.
+        PutScaled(*presenter, Whole ? std::vector{rect()} : RectsOf(event->region()));
+        Whole = false;
+        Pending.clear();
+        PendingOut = QRegion();
+        return;
+    }
+    if (QImage* direct = DirectTarget()) {
+        ScaleInto(*direct, event->region());
+        ++DirectPaints;
+        return;
+    }
+    QImage& own = Target();
+    ScaleInto(own, event->region());
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        DrawInStrips(painter, own, r, r.topLeft());
+}
+
+} // namespace Uoskeva

@@ -1,0 +1,56 @@
+#pragma once
+// The scene as every view sees it: the front buffer the album draws on, the rectangles its
+// copies changed since a view last took them, and whether the whole scene must be drawn
+// again first (after a take-off, a landing, "Effacer traces"). It belongs to the show, not
+// to a widget, so that a window, a zoomed or full-screen view, a screen saver or a recording
+// can each present it.
+
+#include "surface.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace Uoskeva {
+
+class TShowScene {
+  public:
+    TShowScene(int32_t width, int32_t height);
+    TShowScene(const TShowScene&) = delete;
+    TShowScene& operator=(const TShowScene&) = delete;
+
+    int32_t Width() const { return Front.Width(); }
+    int32_t Height() const { return Front.Height(); }
+    // The scene as the user sees it; the album's Screen.
+    Sprites::TCanvas& Canvas() { return Front.Canvas(); }
+    const Sprites::TBitmap& FrontBuffer() const { return Front; }
+
+    // The whole scene is drawn again (OnRepaint) before it is next shown. The first showing
+    // is such a whole repaint too.
+    void Invalidate();
+    bool RepaintPending() const { return RepaintAll; }
+    // Runs the whole repaint Invalidate asked for, if it has not run yet; true when it ran.
+    bool RepaintIfPending();
+
+    bool HasDamage() const { return !Damage.Empty(); }
+    // The rectangles changed since the last call, merged into tiles.
+    std::vector<Sprites::TRect> TakeDamage() { return Damage.Take(); }
+    // What changed since the last call, for a presenter of its own (a recording): the whole
+    // scene after a pending repaint, which this runs, else the damage.
+    std::vector<Sprites::TRect> TakeChanges();
+    int32_t DamageTileSize() const { return Damage.TileSize(); }
+    void SetDamageTileSize(int32_t size) { Damage.SetTileSize(size); }
+
+    // Draws the whole scene (the album's Paint); the show sets it.
+    std::function<void()> OnRepaint;
+    // Tells whoever presents the scene that a whole repaint is owed (a widget asks Qt for a
+    // paint event, where it runs).
+    std::function<void()> OnInvalidate;
+
+  private:
+    Sprites::TBitmap Front;
+    Sprites::TDamage Damage;
+    bool RepaintAll = true;
+};
+
+} // namespace Uoskeva

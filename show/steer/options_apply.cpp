@@ -1,0 +1,30 @@
+#include "options_apply.h"
+
+#include "parts/launcher.h"
+
+#include "tables.h"
+
+namespace Uoskeva {
+
+void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
+    TShow& show = steered.Show;
+    show.SetSpeed(options.Speed);
+    show.SetRockets(options.Rockets);
+    show.SetTrace(options.Trace);
+    show.SetFlashes(options.Flashes);
+    steered.Views.SetScaleMode(options.Scale);
+    show.Sound.SetVolume(options.Volume);
+    show.Sound.SetOn(options.Sound);
+    if (options.Countdown) steered.Countdown.Start(options.CountdownTime);
+    // Each further setting joins here as one call. Full screen and the screen saver decide
+    // how the window first shows, in main.
+}
+
+// Both sources of chance, or two runs with one seed would still differ once fountains rise.
+void SeedBeforeWindow(const TShowOptions& options) {
+    if (!options.Seed) return;
+    Sprites::SeedStream(*options.Seed);
+    SeedStartAngles(*options.Seed);
+}
+
+} // namespace Uoskeva
