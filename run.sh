@@ -2,14 +2,17 @@
 # Sets up what is missing, builds the program, and starts the show.
 #   ./run.sh [OPTIONS]           in a window on this display; OPTIONS go to the program
 #                                (./run.sh --help lists them)
-#   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window
+#   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window to FILE
+#                                after SHOT_SECONDS seconds of show (6 unless set)
 set -euo pipefail
-cd "$(dirname "$0")"
 shot=""
 if [ "${1:-}" = --screenshot ]; then
-    shot=${2:?"usage: ./run.sh --screenshot FILE"}
+    shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE"}
+    # Named from where the user stands, before the script moves into the checkout.
+    case "$shot" in /*) ;; *) shot="$PWD/$shot" ;; esac
     shift 2
 fi
+cd "$(dirname "$0")"
 
 echo "==> Checking the Debian packages the build needs"
 scripts/install-deps.sh
@@ -20,6 +23,7 @@ NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
 
 if [ -n "$shot" ]; then
+    echo "==> A picture of the window after ${SHOT_SECONDS:-6} s of show (SHOT_SECONDS=N for N s)"
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
 fi
 # Help, the version and bad options need no display.

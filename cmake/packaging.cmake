@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME oskeva)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation")
 # Sound is opened at run time, and only with --sound or its key: without OpenAL the show
-# stays silent, so the library is recommended rather than required.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libopenal1")
+# stays silent, so the library is recommended rather than required. Without Qt's Wayland
+# plugin the window still opens under Wayland, through XWayland.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libopenal1, qt6-wayland")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
     "New Year fireworks show over a city at night
 Rockets rise from a night city and burst into clouds of sparks that drift,

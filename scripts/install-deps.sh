@@ -15,6 +15,8 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           strace linux-perf
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
           libopenal-dev
+          # the countdown's tests read the daylight-saving changes of real time zones
+          tzdata
           # the check of the show's include layers
           python3)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi

@@ -1,13 +1,19 @@
 #include "form.h"
 #include "present/present_platform.h"
+#include "present/quit_on_signals.h"
 #include "present/screensaver.h"
+#include "present/screensaver_host.h"
 #include "steer/options.h"
 #include "steer/options_apply.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -33,20 +39,43 @@ void ChoosePlatform(const Uoskeva::TShowOptions& options) {
 }
 
 // The form runs the show unseen; only the scene appears, in a window another program owns.
-int RunScreenSaver(Uoskeva::TForm1& form, const Uoskeva::TShowOptions& options) {
-    const std::optional<uint64_t> id =
-        options.WindowId ? options.WindowId : Uoskeva::RootWindowId();
-    if (!id) {
-        std::fputs("oskeva: --root and --window-id need an X11 display\n", stderr);
-        return 1;
-    }
+int RunScreenSaver(Uoskeva::TForm1& form, uint64_t hostId, const Uoskeva::TShowOptions& options) {
     const Uoskeva::TQuitOnSignals quitOnSignals;
-    const Uoskeva::TScreenSaver saver(form.PaintBox1, *id, options.Scale);
+    const Uoskeva::TScreenSaver saver(form.PaintBox1, hostId, options.Scale);
     if (!saver.Started()) {
         std::fprintf(stderr, "oskeva: there is no window 0x%llx to draw in\n",
-                     static_cast<unsigned long long>(*id));
+                     static_cast<unsigned long long>(hostId));
         return 1;
     }
+    // A screen saver is looked at from its first second: the launcher's first turn comes
+    // at once instead of after the window's usual wait.
+    form.Timer2Timer();
+    return QApplication::exec();
+}
+
+// Where the screen saver draws, or the one line that says why it cannot; nothing when the
+// show runs in its own window.
+std::variant<std::optional<uint64_t>, Uoskeva::TOptionsExit>
+FindHost(const Uoskeva::TShowOptions& options) {
+    if (!options.Root && !options.WindowId) return std::nullopt;
+    auto found = Uoskeva::FindHostWindow(options.WindowId);
+    if (const auto* refusal = std::get_if<std::string>(&found))
+        return Uoskeva::TOptionsExit{*refusal, 1};
+    return std::get<uint64_t>(found);
+}
+
+int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
+            std::optional<uint64_t> hostId) {
+    Uoskeva::ChooseEventLoop();
+    Uoskeva::ChooseScaleRounding();
+    QApplication app(argc, argv);
+    Uoskeva::SeedBeforeWindow(options);
+    Uoskeva::TForm1 Form1;
+    Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
+    Uoskeva::ApplyOptions(Form1.Steered(), options);
+    if (hostId) return RunScreenSaver(Form1, *hostId, options);
+    Form1.show();
+    if (options.FullScreen) Form1.SetFullScreen(true);
     return QApplication::exec();
 }
 
@@ -56,20 +85,11 @@ int main(int argc, char** argv) {
     const auto parsed = Uoskeva::ParseOptions(ArgumentsOf(argc, argv));
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
+    const auto host = FindHost(options);
+    if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&host)) return Report(*exit);
     ChoosePlatform(options);
-    Uoskeva::ChooseEventLoop();
-
-    // The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never
-    // blurred by a fractional factor.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    QApplication app(argc, argv);
-    Uoskeva::SeedBeforeWindow(options);
-    Uoskeva::TForm1 Form1;
-    Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Uoskeva::ApplyOptions(Form1.Steered(), options);
-    if (options.Root || options.WindowId) return RunScreenSaver(Form1, options);
-    Form1.show();
-    if (options.FullScreen) Form1.SetFullScreen(true);
-    return QApplication::exec();
+    const int status = RunShow(argc, argv, options, std::get<std::optional<uint64_t>>(host));
+    // Only now that everything is cleaned up.
+    Uoskeva::EndByReceivedSignal();
+    return status;
 }

@@ -16,6 +16,10 @@ namespace Uoskeva {
 using TClock = std::function<QDateTime()>;
 QDateTime SystemClock();
 
+// The first moment at which the clock of Now's zone shows Time on Date: a time that a
+// daylight-saving change skips is reached at the first moment after the gap, and a time the
+// change shows twice at the first of the two, as calendars have it.
+QDateTime WhenClockShows(const QDateTime& now, const QDate& date, const QTime& time);
 // Local midnight at the start of the next 1 January.
 QDateTime NextNewYear(const QDateTime& now);
 // Time today, or tomorrow when today's has come already.

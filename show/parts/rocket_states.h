@@ -17,6 +17,8 @@ inline constexpr int32_t FallingSpray = 4;
 inline constexpr int32_t SpinningWheel = 5;
 // A rocket sent to a point (a click, the finale): it bursts when its countdown says it is there.
 inline constexpr int32_t AimedRising = 6;
+// How many phases there are: a new one joins above and raises this with it.
+inline constexpr int32_t Count = AimedRising + 1;
 } // namespace RocketState
 
 } // namespace Uoskeva

@@ -8,4 +8,8 @@ namespace Uoskeva {
 // QT_NO_GLIB the user set is kept.
 void ChooseEventLoop();
 
+// The scene is pixel art: on a high-DPI screen it is scaled by whole pixels, never blurred
+// by a fractional factor, so a screen of 1.5 shows it doubled.
+void ChooseScaleRounding();
+
 } // namespace Uoskeva

@@ -7,17 +7,16 @@
 
 #include <xcb/xcb.h>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <unistd.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace Uoskeva {
 
 namespace {
 
-constexpr int WatchPeriodMs = 200;
+constexpr int WatchPeriodMs = 100;
 
 xcb_connection_t* X11Connection() {
     const auto* x11 =
@@ -39,53 +38,20 @@ std::optional<QSize> WindowSize(uint64_t id) {
     return size;
 }
 
-// Written by the signal handler, read by the event loop; -1 while nobody listens.
-std::array<int, 2> SignalPipe{-1, -1};
-
-extern "C" void WriteSignalToPipe(int) {
-    const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(SignalPipe[1], &byte, 1);
-    errno = saved;
-}
+// A 4K screen. One whole paint of that many pixels costs about a quarter of a second of
+// CPU here; at 8K it is a second, during which neither a signal nor the host's end is seen.
+constexpr int64_t MostViewPixels = int64_t{3840} * 2160;
 
 } // namespace
 
-std::optional<uint64_t> RootWindowId() {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return std::nullopt;
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    if (!screens.rem) return std::nullopt;
-    return screens.data->root;
-}
-
-TQuitOnSignals::TQuitOnSignals() {
-    if (pipe2(SignalPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
-    Notifier = std::make_unique<QSocketNotifier>(SignalPipe[0], QSocketNotifier::Read);
-    QObject::connect(Notifier.get(), &QSocketNotifier::activated, [] {
-        char byte = 0;
-        while (read(SignalPipe[0], &byte, 1) > 0) {
-        }
-        // Not quit(): that asks every window to close first, and a window in a foreign
-        // parent can keep the loop running.
-        QCoreApplication::exit(0);
-    });
-    struct sigaction action {};
-    action.sa_handler = WriteSignalToPipe;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-TQuitOnSignals::~TQuitOnSignals() {
-    if (!Notifier) return;
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
-    Notifier.reset();
-    close(SignalPipe[0]);
-    close(SignalPipe[1]);
-    SignalPipe = {-1, -1};
+QRect ViewPlaceIn(QSize host) {
+    const int64_t pixels = int64_t{host.width()} * host.height();
+    if (pixels <= MostViewPixels) return QRect(QPoint(0, 0), host);
+    const double shrink = std::sqrt(double(MostViewPixels) / double(pixels));
+    const QSize size(std::max(1, int(host.width() * shrink)),
+                     std::max(1, int(host.height() * shrink)));
+    return QRect(QPoint((host.width() - size.width()) / 2, (host.height() - size.height()) / 2),
+                 size);
 }
 
 TScreenSaver::TScreenSaver(TPaintBox& scene, uint64_t windowId, TScaleMode mode)
@@ -98,7 +64,7 @@ TScreenSaver::TScreenSaver(TPaintBox& scene, uint64_t windowId, TScaleMode mode)
     View->setAttribute(Qt::WA_ShowWithoutActivating);
     View->winId();
     View->windowHandle()->setParent(Host.get());
-    View->setGeometry(QRect(QPoint(0, 0), *size));
+    View->setGeometry(ViewPlaceIn(*size));
     View->show();
     scene.ShowOn(View.get());
     QObject::connect(&Watch, &QTimer::timeout, [this] { FollowHost(); });
@@ -116,7 +82,8 @@ void TScreenSaver::FollowHost() {
         QCoreApplication::exit(0);
         return;
     }
-    if (*size != View->size()) View->setGeometry(QRect(QPoint(0, 0), *size));
+    const QRect place = ViewPlaceIn(*size);
+    if (place != View->geometry()) View->setGeometry(place);
 }
 
 } // namespace Uoskeva

@@ -1,39 +1,27 @@
 #pragma once
 // The show as a screen saver: the scene scaled into a window that another program owns (the
 // screen-saver daemon's, or the root window), following its size, with no bar and no
-// keyboard. It ends the program when that window goes away, and on SIGTERM or SIGINT.
+// keyboard. It ends the program when that window goes away.
 
 #include "present_view.h"
 #include "scale_mode.h"
 
-#include <QObject>
-#include <QSocketNotifier>
+#include <QRect>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace Uoskeva {
 
 class TPaintBox;
 
-// The X server's root window of the default screen; none without an X11 connection.
-std::optional<uint64_t> RootWindowId();
-
-// Turns SIGTERM and SIGINT into an orderly quit of the event loop (exit status 0): the
-// handler only writes to a pipe that the loop watches.
-class TQuitOnSignals {
-  public:
-    TQuitOnSignals();
-    ~TQuitOnSignals();
-    TQuitOnSignals(const TQuitOnSignals&) = delete;
-    TQuitOnSignals& operator=(const TQuitOnSignals&) = delete;
-
-  private:
-    std::unique_ptr<QSocketNotifier> Notifier;
-};
+// The part of a host window of `host` pixels that the scene's view covers: all of it, or for
+// a larger window (X allows 32767 x 32767) the largest centred part in its proportions that
+// holds no more pixels than a 4K screen. Beyond that every image costs hundreds of megabytes
+// and a paint seconds, in which neither a signal nor the window's end is noticed.
+QRect ViewPlaceIn(QSize host);
 
 class TScreenSaver {
   public:
@@ -46,8 +34,9 @@ class TScreenSaver {
     bool Started() const { return View != nullptr; }
 
   private:
-    // The owner resizes or destroys its window without telling us: we look a few times a
-    // second, which costs one small request each time.
+    // The owner resizes or destroys its window without telling us: we look ten times a
+    // second, which costs one small request each time and ends the show well within half a
+    // second of the window's end.
     void FollowHost();
 
     uint64_t HostId;

@@ -7,9 +7,11 @@ namespace Uoskeva {
 namespace {
 
 // Qt's number parsing forgives blanks and signs; a value on the command line is only digits.
+// The patterns hold for the whole value: "$" alone would let a final newline through.
 bool OnlyDigits(const QString& text, int base) {
-    static const QRegularExpression decimal("^[0-9]+$");
-    static const QRegularExpression hexadecimal("^[0-9A-Fa-f]+$");
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern("[0-9]+"));
+    static const QRegularExpression hexadecimal(
+        QRegularExpression::anchoredPattern("[0-9A-Fa-f]+"));
     return (base == 16 ? hexadecimal : decimal).match(text).hasMatch();
 }
 
@@ -40,7 +42,8 @@ std::optional<uint64_t> ReadWindowId(const QString& text) {
 }
 
 std::optional<QTime> ReadTimeOfDay(const QString& text) {
-    static const QRegularExpression pattern("^([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?$");
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return std::nullopt;
     const int hours = match.captured(1).toInt();

@@ -99,8 +99,8 @@ const std::vector<TOptionRule>& Rules() {
          "Uses the X11 (xcb) platform.",
          "", Flag(&O::Root, true)},
         {"window-id", "ID",
-         "Screen saver: draws into the X window ID (decimal or 0x hex). Uses the X11 (xcb) "
-         "platform.",
+         "Screen saver: draws into the X window ID (decimal or 0x hex), also with --root. Uses "
+         "the X11 (xcb) platform.",
          "an X window id, decimal or 0x hex, from 1 to 0xFFFFFFFF",
          [](const QString& v, O& o) {
              o.WindowId = ReadWindowId(v);
@@ -150,8 +150,23 @@ TOptionsExit Refuse(const QString& line) {
     return {QString("%1: %2").arg(Program, line).toStdString(), 2};
 }
 
+// A refused value is quoted on the error line as it was typed, its control characters
+// written out, so that a newline in it cannot break the message in two.
+QString Quoted(const QString& value) {
+    QString text = "\"";
+    for (const QChar c : value) {
+        if (c == '\n')
+            text += "\\n";
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            text += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        else
+            text += c;
+    }
+    return text + "\"";
+}
+
 TOptionsExit BadValue(const TOptionRule& rule, const QString& value) {
-    return Refuse(QString("--%1 takes %2, not \"%3\"").arg(rule.Name, rule.Takes, value));
+    return Refuse(QString("--%1 takes %2, not %3").arg(rule.Name, rule.Takes, Quoted(value)));
 }
 
 // The parser knows no option with an optional value: a --countdown that no time follows
@@ -229,8 +244,8 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
     if (parser.isSet("version"))
         return TOptionsExit{QString("%1 %2\n").arg(Program, ProgramVersion).toStdString(), 0};
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QString("unexpected argument \"%1\"; the program takes only options")
-                          .arg(parser.positionalArguments().first()));
+        return Refuse(QString("unexpected argument %1; the program takes only options")
+                          .arg(Quoted(parser.positionalArguments().first())));
 
     TShowOptions options;
     for (const TOptionRule& rule : Rules()) {
@@ -238,8 +253,6 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
         const QString value = rule.ValueName.isEmpty() ? QString() : parser.value(rule.Name);
         if (!rule.Read(value, options)) return BadValue(rule, value);
     }
-    if (options.Root && options.WindowId)
-        return Refuse("--root and --window-id name two windows; give one of them");
     if (auto refusal = ReadScreenSaverWindow(options)) return *refusal;
     return options;
 }

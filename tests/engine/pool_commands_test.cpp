@@ -256,6 +256,7 @@ TEST_F(PoolCommandsTest, BrakeToAnswersZeroAndKeepsTheCountdownWhenThereIsNoWayT
     const Case cases[] = {
         {"at rest", 400, 0.000009f, 100},
         {"less than three ticks away", 101, -4, 100},
+        {"two and a half ticks away", 106, -4, 100}, // D = -10: between two and three
         {"closer than two pixels", 101, -0.5f, 100},
     };
     TSprite& s = FreeSprite(0);

@@ -2,10 +2,13 @@
 #include "tables.h"
 #include "toon.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -251,98 +254,119 @@ TEST(MoveStep, HugeInfiniteAndNaNPositionsSaturate) {
     }
 }
 
-TEST(CopyState, CopiesEverythingButIndexAndLinks) {
+// A sprite of each kind in full flight: moving, accelerating, damped, between edges of four
+// modes, each kind's own motion running.
+std::unique_ptr<TSprite> InFlight(TSpriteKind kind, TToon& toon) {
+    auto s = MakeSprite(static_cast<int32_t>(kind));
+    s->Toon = &toon;
+    s->Depth = 7;
+    s->Countdown = 3;
+    s->CountdownReload = 4;
+    s->Delay = 5;
+    s->Angle = 123;
+    s->Frame = 2;
+    s->FrameDelay = 6;
+    s->FollowDX = 21;
+    s->FollowOffsetX = 2.5f;
+    s->Limits = Rect(0, 0, 200, 120);
+    s->Edges = Rect(EdgeBounce, EdgeWrap, EdgeStop, EdgeBounce);
+    s->BounceFactor = {0.9f, 1.0f, 1.0f, 0.75f};
+    s->UpdateSpan();
+    s->PosX = 40.5f;
+    s->PosY = 60.25f;
+    s->SpeedX = -3.5f;
+    s->SpeedY = 2.25f;
+    s->AccelX = 0.0625f;
+    s->AccelY = 0.125f;
+    s->DampX = 0.995f;
+    s->DampY = 0.99f;
+    if (kind == TSpriteKind::Ellipse) {
+        auto& e = static_cast<TEllipse&>(*s);
+        e.RadiusX = 30;
+        e.RadiusY = 12;
+        e.CentreX = 100;
+        e.CentreY = 60;
+        e.PhaseStep = 7;
+        e.Phase = 40;
+        e.Tilted = 1;
+        e.TiltCos = 0.8f;
+        e.TiltSin = 0.6f;
+    } else if (kind == TSpriteKind::Wanderer) {
+        auto& w = static_cast<TWanderer&>(*s);
+        w.MaxSpeedX = 3;
+        w.MaxSpeedY = 2;
+        w.WanderPeriod = 5;
+        w.WanderTick = 2;
+    } else if (kind == TSpriteKind::Ball) {
+        static_cast<TBall&>(*s).BallTag = 0xBA11;
+    }
+    return s;
+}
+
+// What moving and drawing a sprite read or change, and what its owner reads.
+std::vector<double> Seen(const TSprite& s) {
+    std::vector<double> seen{double(s.X),
+                             double(s.Y),
+                             s.PosX,
+                             s.PosY,
+                             s.SpeedX,
+                             s.SpeedY,
+                             s.AccelX,
+                             s.AccelY,
+                             double(s.Frame),
+                             double(s.Flags),
+                             double(s.Depth),
+                             double(s.Countdown),
+                             double(s.Delay),
+                             double(s.Angle),
+                             double(s.FollowDX),
+                             double(s.HalfWidth),
+                             double(s.HalfHeight)};
+    if (s.Kind() == TSpriteKind::Ellipse) {
+        const auto& e = static_cast<const TEllipse&>(s);
+        seen.insert(seen.end(), {e.CentreX, e.CentreY, e.Phase, e.LastPosX, e.LastPosY});
+    } else if (s.Kind() == TSpriteKind::Wanderer) {
+        seen.push_back(static_cast<const TWanderer&>(s).WanderTick);
+    } else if (s.Kind() == TSpriteKind::Ball) {
+        seen.push_back(static_cast<const TBall&>(s).BallTag);
+    }
+    return seen;
+}
+
+// A copy taken in flight flies on as its original does, tick for tick, with the same draws
+// from the random stream; its own slot number and links stay its own.
+TEST(CopyByKind, TheCopyMovesAsTheOriginalTickForTick) {
+    const TestSupport::TSavedStream savedStream;
+    SeedStream(5);
     TToon toon;
-    TSprite before, after;
-    TSprite source;
-    source.Index = 9;
-    source.Next = &before;
-    source.Prev = &after;
-    source.Depth = 7;
-    source.Countdown = 3;
-    source.CountdownReload = 4;
-    source.Delay = 5;
-    source.Angle = 123;
-    source.Flags = 0x2F;
-    source.Toon = &toon;
-    source.Frame = 2;
-    source.FrameDelay = 6;
-    source.FrameTick = 8;
-    source.FrameStep = -1;
-    source.FrameMode = 2;
-    source.X = 11;
-    source.Y = 12;
-    source.HalfWidth = 13;
-    source.HalfHeight = 14;
-    source.PosX = 11.5f;
-    source.PosY = 12.5f;
-    source.SpeedX = 1.5f;
-    source.SpeedY = -2.5f;
-    source.AccelX = 0.125f;
-    source.AccelY = 0.25f;
-    source.DampX = 0.9f;
-    source.DampY = 0.8f;
-    source.Limits = Rect(1, 2, 3, 4);
-    source.Span = Rect(5, 6, 7, 8);
-    source.SourceRect = Rect(0, 0, 9, 10);
-    source.DrawRect = Rect(11, 12, 13, 14);
-    source.EraseRect = Rect(15, 16, 17, 18);
-    source.Edges = Rect(1, 2, 3, 0);
-    source.BounceFactor = {0.1f, 0.2f, 0.3f, 0.4f};
-    source.FollowDX = 21;
-    source.FollowDY = 22;
-    source.FollowOffsetX = 2.5f;
-    source.FollowOffsetY = 3.5f;
-    source.FollowLag = 23;
+    toon.FrameWidth = 10;
+    toon.FrameHeight = 6;
+    for (const TSpriteKind kind :
+         {TSpriteKind::Sprite, TSpriteKind::Ellipse, TSpriteKind::Wanderer, TSpriteKind::Ball}) {
+        SCOPED_TRACE(static_cast<int32_t>(kind));
+        auto original = InFlight(kind, toon);
+        for (int32_t tick = 0; tick < 17; ++tick)
+            StepByKind(*original);
+        auto copy = MakeSprite(static_cast<int32_t>(kind));
+        TSprite neighbour;
+        copy->Index = 3;
+        copy->Next = &neighbour;
+        CopyByKind(*copy, *original);
+        EXPECT_EQ(copy->Index, 3);
+        EXPECT_EQ(copy->Next, &neighbour);
+        EXPECT_EQ(copy->Prev, nullptr);
+        EXPECT_EQ(copy->Toon, &toon);
 
-    TSprite target;
-    target.Index = 3;
-    target.Next = &after;
-    target.Prev = nullptr;
-    target.CopyState(source);
-
-    EXPECT_EQ(target.Index, 3);
-    EXPECT_EQ(target.Next, &after);
-    EXPECT_EQ(target.Prev, nullptr);
-    EXPECT_EQ(target.Depth, 7);
-    EXPECT_EQ(target.Countdown, 3);
-    EXPECT_EQ(target.CountdownReload, 4);
-    EXPECT_EQ(target.Delay, 5);
-    EXPECT_EQ(target.Angle, 123);
-    EXPECT_EQ(target.Flags, 0x2F);
-    EXPECT_EQ(target.Toon, &toon);
-    EXPECT_EQ(target.Frame, 2);
-    EXPECT_EQ(target.FrameDelay, 6);
-    EXPECT_EQ(target.FrameTick, 8);
-    EXPECT_EQ(target.FrameStep, -1);
-    EXPECT_EQ(target.FrameMode, 2);
-    EXPECT_EQ(target.X, 11);
-    EXPECT_EQ(target.Y, 12);
-    EXPECT_EQ(target.HalfWidth, 13);
-    EXPECT_EQ(target.HalfHeight, 14);
-    EXPECT_EQ(target.PosX, 11.5f);
-    EXPECT_EQ(target.PosY, 12.5f);
-    EXPECT_EQ(target.SpeedX, 1.5f);
-    EXPECT_EQ(target.SpeedY, -2.5f);
-    EXPECT_EQ(target.AccelX, 0.125f);
-    EXPECT_EQ(target.AccelY, 0.25f);
-    EXPECT_EQ(target.DampX, 0.9f);
-    EXPECT_EQ(target.DampY, 0.8f);
-    EXPECT_EQ(target.Limits, Rect(1, 2, 3, 4));
-    EXPECT_EQ(target.Span, Rect(5, 6, 7, 8));
-    EXPECT_EQ(target.SourceRect, Rect(0, 0, 9, 10));
-    EXPECT_EQ(target.DrawRect, Rect(11, 12, 13, 14));
-    EXPECT_EQ(target.EraseRect, Rect(15, 16, 17, 18));
-    EXPECT_EQ(target.Edges, Rect(1, 2, 3, 0));
-    EXPECT_EQ(target.BounceFactor.Left, 0.1f);
-    EXPECT_EQ(target.BounceFactor.Top, 0.2f);
-    EXPECT_EQ(target.BounceFactor.Right, 0.3f);
-    EXPECT_EQ(target.BounceFactor.Bottom, 0.4f);
-    EXPECT_EQ(target.FollowDX, 21);
-    EXPECT_EQ(target.FollowDY, 22);
-    EXPECT_EQ(target.FollowOffsetX, 2.5f);
-    EXPECT_EQ(target.FollowOffsetY, 3.5f);
-    EXPECT_EQ(target.FollowLag, 23);
+        for (int32_t tick = 0; tick < 400; ++tick) {
+            ASSERT_EQ(Seen(*copy), Seen(*original)) << "tick " << tick;
+            const int32_t cursor = StreamCursor;
+            StepByKind(*original);
+            const int32_t drawn = StreamCursor;
+            StreamCursor = cursor;
+            StepByKind(*copy);
+            ASSERT_EQ(StreamCursor, drawn) << "tick " << tick;
+        }
+    }
 }
 
 } // namespace

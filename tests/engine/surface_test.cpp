@@ -182,6 +182,45 @@ TEST(Copies, MaskThenImagePutsAFrameOverAScene) {
     EXPECT_EQ(scene->Pixel(1, 0), clYellow);
 }
 
+// A sprite drawn through its mask in one pass puts on the scene exactly what the two copies
+// put there, wherever it stands: inside, partly past each edge, or wholly beyond one.
+TEST(Copies, MaskedCopyInOnePassIsTheTwoCopiesAtEveryEdge) {
+    constexpr int32_t W = 12, H = 8, S = 4; // the scene, the sprite's square
+    TBitmap mask(S, S);
+    mask.SetMonochrome(true);
+    TBitmap image(S, S);
+    for (int32_t y = 0; y < S; ++y)
+        for (int32_t x = 0; x < S; ++x) {
+            const bool transparent = (x + y) % 3 == 0;
+            mask.SetPixel(x, y, transparent ? clWhite : clBlack);
+            image.SetPixel(x, y, transparent ? clBlack : RGB(uint8_t(40 * x + 9), 200, 7));
+        }
+    // As the scene buffers keep them, so a mask passes onto the scene unchanged.
+    const auto scene = [] {
+        auto b = Filled(W, H, RGB(10, 20, 30));
+        b->Canvas().Brush.Color = clWhite;
+        b->Canvas().Font.Color = clBlack;
+        return b;
+    };
+    const std::pair<int32_t, int32_t> places[] = {
+        {4, 2}, {W - 2, 2}, {-2, 2}, {4, H - 2}, {4, -2}, {W - 1, H - 1}, {W, 2}, {-S, 2},
+    };
+    for (const auto& [x, y] : places) {
+        const TRect dest = Bounds(x, y, S, S);
+        auto onePass = scene();
+        onePass->Canvas().MaskedCopy(dest, mask, image, mask.GetRect());
+        auto twoCopies = scene();
+        twoCopies->Canvas().CopyMode = SRCAND;
+        twoCopies->Canvas().CopyRect(dest, mask.Canvas(), mask.GetRect());
+        twoCopies->Canvas().CopyMode = SRCPAINT;
+        twoCopies->Canvas().CopyRect(dest, image.Canvas(), image.GetRect());
+        for (int32_t py = 0; py < H; ++py)
+            for (int32_t px = 0; px < W; ++px)
+                ASSERT_EQ(onePass->Pixel(px, py), twoCopies->Pixel(px, py))
+                    << "sprite at " << x << ", " << y << ", pixel " << px << ", " << py;
+    }
+}
+
 TEST(Copies, StretchRepeatsPixelsAndLeavesOutTheKeyOfATransparentPicture) {
     TBitmap picture(2, 2);
     picture.SetPixel(0, 0, clRed);

@@ -11,11 +11,13 @@
 
 #include "tables.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -256,6 +258,83 @@ TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
     EXPECT_EQ(glyphs.CountSprites(), 0);
     EXPECT_EQ(glyphs.State, 0);
 }
+
+// Daylight-saving changes in two zones, both ways, and the zones where the New Year's
+// midnight itself is skipped or doubled: the clock the countdown reads carries the zone, and
+// steps across the change to the last millisecond and the moment itself.
+struct TChangeCase {
+    const char* Name;
+    const char* Zone;
+    QDateTime Start;              // a reading on the zone's clock
+    std::optional<QTime> CountTo; // none: the New Year
+    QDateTime Reached;            // in UTC
+    const char* Shows;
+};
+
+QDateTime InZone(const char* zone, int year, int month, int day, int h, int m) {
+    return QDateTime(QDate(year, month, day), QTime(h, m), QTimeZone(zone));
+}
+
+QDateTime Utc(int year, int month, int day, int h, int m) {
+    return QDateTime(QDate(year, month, day), QTime(h, m), Qt::UTC);
+}
+
+class CountdownAcrossChange : public CountdownTest,
+                              public testing::WithParamInterface<TChangeCase> {};
+
+TEST_P(CountdownAcrossChange, ReachesTheFirstMomentTheClockShowsTheTime) {
+    const TChangeCase& c = GetParam();
+    ASSERT_TRUE(QTimeZone(c.Zone).isValid()) << c.Zone;
+    Now = c.Start;
+    Countdown().Start(c.CountTo);
+    EXPECT_EQ(Countdown().Target(), c.Reached)
+        << Countdown().Target().toString(Qt::ISODate).toStdString();
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().ShownFace().Text, c.Shows);
+
+    Now = c.Reached.addMSecs(-1).toTimeZone(QTimeZone(c.Zone));
+    TimerEvents(1);
+    EXPECT_EQ(Countdown().ShownFace().Text, "1");
+    EXPECT_TRUE(Countdown().IsOn());
+    Now = c.Reached.toTimeZone(QTimeZone(c.Zone));
+    TimerEvents(1);
+    EXPECT_FALSE(Countdown().IsOn()) << "the finale at the moment itself";
+}
+
+const char* const Helsinki = "Europe/Helsinki";
+const char* const NewYork = "America/New_York";
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CountdownAcrossChange,
+    testing::Values(
+        // 03:00 to 04:00 skipped on 28 March 2027.
+        TChangeCase{"HelsinkiSkippedFromTheEveningBefore", Helsinki,
+                    InZone(Helsinki, 2027, 3, 27, 23, 0), QTime(3, 30), Utc(2027, 3, 28, 1, 0),
+                    "4:00:00"},
+        TChangeCase{"HelsinkiAfterTheGapOnTheDay", Helsinki, InZone(Helsinki, 2027, 3, 28, 0, 30),
+                    QTime(5, 0), Utc(2027, 3, 28, 2, 0), "3:30:00"},
+        // 03:00 to 04:00 twice on 31 October 2027.
+        TChangeCase{"HelsinkiDoubledOnTheDay", Helsinki, InZone(Helsinki, 2027, 10, 31, 0, 30),
+                    QTime(3, 30), Utc(2027, 10, 31, 0, 30), "3:00:00"},
+        // 02:00 to 03:00 skipped on 14 March 2027.
+        TChangeCase{"NewYorkSkippedFromTheEveningBefore", NewYork,
+                    InZone(NewYork, 2027, 3, 13, 23, 0), QTime(2, 30), Utc(2027, 3, 14, 7, 0),
+                    "3:00:00"},
+        // 01:00 to 02:00 twice on 7 November 2027, a day of 25 hours.
+        TChangeCase{"NewYorkDoubledOnTheDay", NewYork, InZone(NewYork, 2027, 11, 7, 0, 0),
+                    QTime(1, 30), Utc(2027, 11, 7, 5, 30), "1:30:00"},
+        TChangeCase{"NewYorkAfterTheDoubledHourOnTheDay", NewYork,
+                    InZone(NewYork, 2027, 11, 7, 0, 0), QTime(23, 0), Utc(2027, 11, 8, 4, 0),
+                    "1d 00:00:00"},
+        // The New Year's midnight skipped (1996: from -03 to UTC at midnight) and doubled
+        // (1944: from -06 to -07 a minute after midnight).
+        TChangeCase{"NewYearSkipped", "America/Danmarkshavn",
+                    InZone("America/Danmarkshavn", 1995, 12, 31, 23, 0), std::nullopt,
+                    Utc(1996, 1, 1, 3, 0), "1:00:00"},
+        TChangeCase{"NewYearDoubled", "America/Phoenix",
+                    InZone("America/Phoenix", 1943, 12, 31, 23, 0), std::nullopt,
+                    Utc(1944, 1, 1, 6, 0), "1:00:00"}),
+    [](const testing::TestParamInfo<TChangeCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
     const Sprites::TPool* glyphs = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -14,15 +15,46 @@ using Uoskeva::ApplyOptions;
 using Uoskeva::TForm1;
 using Uoskeva::TShowOptions;
 
+// What the controls show, side by side with what the options ask of them.
+struct TControls {
+    int32_t Speed;
+    int32_t Rockets;
+    bool Trace;
+    bool Flashes;
+    Uoskeva::TScaleMode Scale;
+    bool Sound;
+    int32_t Volume;
+    bool Countdown;
+    bool operator==(const TControls&) const = default;
+};
+
+void PrintTo(const TControls& c, std::ostream* out) {
+    *out << "speed " << c.Speed << ", rockets " << c.Rockets << ", trace " << c.Trace
+         << ", flashes " << c.Flashes << ", scale " << static_cast<int>(c.Scale) << ", sound "
+         << c.Sound << ", volume " << c.Volume << ", countdown " << c.Countdown;
+}
+
+TControls Shown(const TForm1& form) {
+    return {form.UpDown1.value(),       form.UpDown2.value(),     form.CheckBox1.isChecked(),
+            form.CheckBox2.isChecked(), form.Views.ScaleMode(),   form.Show.Sound.IsOn(),
+            form.Show.Sound.Volume(),   form.CountdownShow.IsOn()};
+}
+
+TControls Asked(const TShowOptions& options) {
+    return {options.Speed, options.Rockets, options.Trace,  options.Flashes,
+            options.Scale, options.Sound,   options.Volume, options.Countdown};
+}
+
+// A window as it first comes up and the options' defaults must agree, or a start with no
+// option would differ from the show the bar describes; applying them then changes nothing.
 TEST(OptionsApply, DefaultsChangeNothing) {
     TForm1 form;
-    ApplyOptions(form.Steered(), TShowOptions{});
-    EXPECT_EQ(form.UpDown1.value(), 6);
-    EXPECT_EQ(form.UpDown2.value(), 6);
-    EXPECT_FALSE(form.CheckBox1.isChecked());
+    const TShowOptions defaults;
+    EXPECT_EQ(Shown(form), Asked(defaults)) << "a fresh window and the defaults disagree";
+    ApplyOptions(form.Steered(), defaults);
+    EXPECT_EQ(Shown(form), Asked(defaults));
     EXPECT_FALSE(form.Show.Trace());
-    EXPECT_TRUE(form.CheckBox2.isChecked());
-    EXPECT_EQ(form.Show.StarPool->State, 1);
+    EXPECT_EQ(form.Show.StarPool->State, 1) << "the stars twinkle";
 }
 
 // The options go through the controls, so their handlers run as for a click.

@@ -105,6 +105,9 @@ TEST(Options, EachOptionReachesItsSetting) {
         {CommandLine({"--seed", "4294967295"}), [](auto& o) { return o.Seed == 4294967295u; }},
         // One dash works as two: screen-saver daemons write "-root".
         {CommandLine({"-root", "-speed", "2"}), [](auto& o) { return o.Root && o.Speed == 2; }},
+        // A daemon's settings preview gives both: the window named wins.
+        {CommandLine({"-root", "-window-id", "0x400D5F"}),
+         [](auto& o) { return o.WindowId == 0x400D5Fu; }},
         // The last of a repeated option wins.
         {CommandLine({"--speed", "2", "--speed", "9"}), [](auto& o) { return o.Speed == 9; }},
     };
@@ -138,8 +141,9 @@ TEST(Options, RootTakesTheScreenSaversWindowFromTheEnvironment) {
     {
         const ScreenSaverVariable window("0x2c00007");
         EXPECT_EQ(Parsed(CommandLine({"--root"})).WindowId, 0x2c00007u);
-        // Without --root the variable belongs to someone else.
+        // Without --root the variable belongs to someone else; a window named wins over it.
         EXPECT_FALSE(Parsed(CommandLine({})).WindowId);
+        EXPECT_EQ(Parsed(CommandLine({"--root", "--window-id", "7"})).WindowId, 7u);
     }
     {
         const ScreenSaverVariable window(" 46137351\n");
@@ -191,7 +195,16 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         {CommandLine({"-x"}), {"unknown option -x"}},
         {CommandLine({"--trace=yes"}), {"--trace takes no value"}},
         {CommandLine({"show"}), {"unexpected argument \"show\""}},
-        {CommandLine({"--root", "--window-id", "7"}), {"--root", "--window-id"}},
+        // A final newline is no part of a number or a time, and the line stays one line.
+        {CommandLine({"--speed", "6\n"}), {"--speed", "\"6\\n\""}},
+        {CommandLine({"--volume", "80\n"}), {"--volume"}},
+        {CommandLine({"--seed", "7\n"}), {"--seed"}},
+        {CommandLine({"--window-id", "0x1\n"}), {"--window-id"}},
+        {CommandLine({"--window-id", "12\n"}), {"--window-id"}},
+        {CommandLine({"--countdown", "23:59\n"}), {"--countdown", "HH:MM"}},
+        {CommandLine({"--countdown=23:59:30\n"}), {"--countdown", "HH:MM"}},
+        {CommandLine({"--speed", "6\t\x7f"}), {"--speed", "\"6\\x09\\x7f\""}},
+        {CommandLine({"show\n"}), {"unexpected argument \"show\\n\""}},
     };
     for (const Case& c : cases) {
         const TOptionsExit exit = Refused(c.Arguments);

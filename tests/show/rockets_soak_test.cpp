@@ -1,9 +1,11 @@
-// A long run of the show with the launcher at its own rhythm and "Trace" switched on and off at
-// random: no crash (the sanitizer build checks the memory), no pool ever holds more sprites
-// than it has slots, at most one cloud at a time takes the large stars, and once launching
-// stops every rocket pool comes back to rest by itself.
+// A long run of the show with the launcher at its own rhythm, "Trace" switched on and off and
+// the sky clicked at random: no crash (the sanitizer build checks the memory), no pool ever holds
+// more sprites than it has slots, at most one cloud at a time takes the large stars, and once
+// launching stops every rocket pool comes back to rest by itself.
 
 #include "form.h"
+#include "newyear/click_launch.h"
+#include "parts/rocket_states.h"
 #include "test_support.h"
 
 #include "tables.h"
@@ -38,17 +40,26 @@ bool AllRocketPoolsIdle(const TForm1& form) {
     return true;
 }
 
-void ExpectSoundPools(const TForm1& form, std::array<bool, 6>& statesSeen) {
+using TStatesSeen = std::array<bool, Uoskeva::RocketState::Count>;
+
+void ExpectSoundPools(const TForm1& form, TStatesSeen& statesSeen) {
     int32_t marks = 0;
     for (int32_t k = 1; k <= 8; ++k) {
         const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
         ASSERT_EQ(TestSupport::DrawListFault(pool), "") << "pool " << k;
         ASSERT_GE(pool.State, 0) << "pool " << k;
-        ASSERT_LE(pool.State, 5) << "pool " << k;
+        ASSERT_LT(pool.State, Uoskeva::RocketState::Count) << "pool " << k;
         statesSeen[static_cast<size_t>(pool.State)] = true;
         marks += form.Show.BigStarMarks[static_cast<size_t>(k)];
     }
     ASSERT_LE(marks, 1) << "two clouds with the large stars";
+}
+
+// A click somewhere on the sky, as a restless user gives them; it fires when a pool is free.
+void ClickTheSky(Uoskeva::TShow& show, std::mt19937& user) {
+    const auto x = static_cast<int32_t>(user() % Uoskeva::TShow::SceneWidth);
+    const auto y = static_cast<int32_t>(user() % (Uoskeva::TShow::SceneHeight / 2));
+    Uoskeva::LaunchAt(show, x, y);
 }
 
 class RocketSoakTest : public testing::Test {
@@ -60,7 +71,8 @@ class RocketSoakTest : public testing::Test {
 };
 
 // Timer1 and Timer2 are driven by hand: six show steps per 16 ms event, and a launch
-// whenever Timer2's interval has passed. "Trace" is flipped about every 2 s of show time.
+// whenever Timer2's interval has passed. "Trace" is flipped about every 2 s of show time, the
+// sky clicked about every 4 s.
 TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     TForm1 form;
     form.Timer1.SetEnabled(false);
@@ -68,7 +80,7 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     std::mt19937 user(4711); // the test's own choices leave the show's stream alone
     int32_t sinceLaunchMs = 0;
     uint64_t launches = 0;
-    std::array<bool, 6> statesSeen{};
+    TStatesSeen statesSeen{};
 
     while (form.Show.StepsRun < SoakSteps) {
         form.Timer1Timer();
@@ -79,6 +91,7 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
             ++launches;
         }
         if (user() % 128 == 0) form.CheckBox1.setChecked(!form.CheckBox1.isChecked());
+        if (user() % 256 == 0) ClickTheSky(form.Show, user);
         ExpectSoundPools(form, statesSeen);
         if (testing::Test::HasFatalFailure()) return;
     }

@@ -38,9 +38,13 @@ key() {
     xdotool key "$1" || fail "could not press $1"
 }
 pixel() { # R G B of (X, Y) in the last screenshot
-    local hex
-    hex=$(convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-Fa-f]\{6\}' | head -1)
-    echo $((16#${hex:1:2})) $((16#${hex:3:2})) $((16#${hex:5:2}))
+    # One conversion per screenshot, then a read of three bytes per pixel: a conversion per
+    # pixel (a hundred a check) took longer than the test may on a busy machine.
+    if [ ! -f "$work/shot.rgb" ]; then
+        convert "$work/shot.png" -depth 8 "rgb:$work/shot.rgb" || fail "no pixels in the screenshot"
+        shot_width=$(identify -format %w "$work/shot.png")
+    fi
+    echo $(od -An -tu1 -j $((($2 * shot_width + $1) * 3)) -N3 "$work/shot.rgb")
 }
 # The scene doubled with its top-left at (X0, Y0) of the last screenshot: each sampled scene
 # pixel is a 2 x 2 block of one colour, and the sky left of the tower is lit.
@@ -64,6 +68,7 @@ expect_doubled() {
 wait_for "1920x1080+0+0"
 sleep 1
 import -window root "$work/shot.png" || fail "no screenshot"
+rm -f "$work/shot.rgb"
 [ -n "${VIEW_SHOTS:-}" ] && cp "$work/shot.png" "$VIEW_SHOTS/fullscreen.png"
 read -r r g b < <(pixel 200 540)
 [ $((r + g + b)) -eq 0 ] || fail "left of the scene is ($r,$g,$b), expected black"
@@ -76,6 +81,7 @@ key ctrl+equal
 wait_for "1231x833+647+247" # moved up to stay on the screen
 sleep 1
 import -window "$id" "$work/shot.png" || fail "no screenshot of the window"
+rm -f "$work/shot.rgb"
 [ -n "${VIEW_SHOTS:-}" ] && cp "$work/shot.png" "$VIEW_SHOTS/zoom2.png"
 expect_doubled 10 45
 key ctrl+0

@@ -38,3 +38,14 @@ wait_for_window() {
     done
     fail "no window \"Oskeva - Tarvel\" within $seconds s"
 }
+
+# Runs COMMAND, which must end within 20 s with status 1 and one line on stderr that says
+# WHAT: how the program turns down what it cannot work with.
+expect_refusal() {
+    local what=$1 status=0
+    shift
+    timeout 20 "$@" >"$work/refusal.out" 2>"$work/refusal.err" || status=$?
+    [ "$status" -eq 1 ] || fail "${*:2} ($what): status $status, expected 1; $(head -3 "$work/refusal.err")"
+    [ "$(wc -l <"$work/refusal.err")" -eq 1 ] && grep -q "$what" "$work/refusal.err" ||
+        fail "${*:2} ($what) printed: $(head -5 "$work/refusal.err")"
+}
