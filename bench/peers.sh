@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# The show beside its peers: runs the show (release build, default speed, in its window) and
-# the fireworks programs pyro and fireworkx (in windows of the scene's size) one after another
-# in one virtual X server, and prints each one's CPU (program + X server, over the same number
-# of seconds) and the show's ratios to them. Then runs the show full screen on virtual screens
-# of 1920 x 1080 and 3840 x 2160 and prints its cost relative to the window. Installs the
-# peers from Debian when they are missing. Figures are only as quiet as the machine is.
-#   bench/peers.sh [SECONDS]        (default 20)
+# The show beside its peers and its floor: runs the show (release build, default speed, in
+# its window), the fireworks programs pyro and fireworkx (in windows of the scene's size) and
+# the floor (bench/floor: only the presentation of the show's frames, 10 000 and 39 000
+# changed pixels a frame) one after another in one virtual X server, ROUNDS times in turn,
+# and prints the median of each one's CPU (program + X server) and the show's ratios. Then
+# the same for the show full screen on virtual screens of 1920 x 1080 and 3840 x 2160 beside
+# the floor at the same zoom. Installs the peers from Debian when they are missing. Figures
+# are only as quiet as the machine is: compare within one run. "show-qt-path" is the show with
+# its pixels painted and flushed by Qt, as on platforms without shared memory.
+#   [ROUNDS=3] bench/peers.sh [SECONDS]        (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
+rounds=${ROUNDS:-3}
 warmup=3
 peers_dir=/usr/libexec/xscreensaver
 peer_geometry=605x386
 
-# ---- inside one virtual X server: measure each command given as "LABEL|COMMAND ARGS..."
+# ---- inside one virtual X server: measure each command given as "LABEL|COMMAND ARGS...",
+# all of them once per round
 if [ "${1:-}" = --inside ]; then
-    seconds=$2 warmup=$3; shift 3
+    seconds=$2 warmup=$3 rounds=$4; shift 4
     source bench/lib/cpu.sh
-    for entry in "$@"; do
-        label=${entry%%|*}
-        read -r -a command <<<"${entry#*|}"
-        echo "$label $(cpu_while_running "$seconds" "$warmup" "${command[@]}")"
+    for _ in $(seq 1 "$rounds"); do
+        for entry in "$@"; do
+            label=${entry%%|*}
+            read -r -a command <<<"${entry#*|}"
+            echo "$label $(cpu_while_running "$seconds" "$warmup" "${command[@]}")"
+        done
     done
     exit 0
 fi
@@ -36,43 +43,64 @@ install_peers() {
         xscreensaver-data xscreensaver-data-extra >/dev/null
 }
 
-# Prints "LABEL PROGRAM% XSERVER%" lines for the entries, all in one X server of SCREEN.
+# Prints "LABEL PROGRAM% XSERVER% TOTAL%" lines, the medians over the rounds, for the
+# entries, all measured in one X server of SCREEN.
 measure() {
     local screen=$1; shift
-    XVFB_SCREEN=$screen scripts/with-xvfb.sh "$0" --inside "$seconds" "$warmup" "$@"
+    XVFB_SCREEN=$screen scripts/with-xvfb.sh "$0" --inside "$seconds" "$warmup" "$rounds" "$@" |
+        awk '{ n[$1]++; p[$1, n[$1]] = $2; x[$1, n[$1]] = $3; t[$1, n[$1]] = $2 + $3
+               if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
+             function median(a, l, m,   v, i, j, c) {
+                 for (i = 1; i <= m; i++) v[i] = a[l, i]
+                 for (i = 2; i <= m; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) {
+                     c = v[j]; v[j] = v[j - 1]; v[j - 1] = c }
+                 return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2 }
+             END { for (i = 1; i <= k; i++) { l = order[i]
+                       printf "%s %.2f %.2f %.2f\n", l, median(p, l, n[l]), median(x, l, n[l]),
+                              median(t, l, n[l]) } }'
 }
 
-total() { awk -v p="$1" -v x="$2" 'BEGIN { printf "%.2f", p + x }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+row() { printf '%-26s %8s%% %8s%% %8s%%   %s\n' "$@"; }
 
 scripts/install-deps.sh
-cmake --build --preset release --target oskeva >/dev/null 2>&1 || scripts/build.sh release >/dev/null
+cmake --build --preset release --target oskeva present_floor >/dev/null 2>&1 ||
+    scripts/build.sh release >/dev/null
 # Relative to the project's root, where the measuring side runs too: no spaces to split on.
 show=build/release/oskeva
+floor=build/release/bench/present_floor
 install_peers
 
-echo "CPU over ${seconds} s after ${warmup} s of warm-up, % of one core" \
-     "(load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-24s %9s %9s %9s\n' "" program "X server" total
+echo "CPU over ${seconds} s after ${warmup} s of warm-up, medians of ${rounds} rounds taken in" \
+     "turn, % of one core (load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%-26s %9s %9s %9s\n' "" program "X server" total
 declare -A cost
-while read -r label program xserver; do
-    cost[$label]=$(total "$program" "$xserver")
-    printf '%-24s %8s%% %8s%% %8s%%\n' "$label" "$program" "$xserver" "${cost[$label]}"
+while read -r label program xserver total; do
+    cost[$label]=$total
+    note=""
+    [ "$label" != show ] && note="the show costs $(ratio "${cost[show]}" "$total") x this"
+    row "$label" "$program" "$xserver" "$total" "$note"
 done < <(measure 1024x768x24 \
     "show|$show" \
+    "show-qt-path|env OSKEVA_PRESENT=qt $show" \
     "pyro|$peers_dir/pyro -window -geometry $peer_geometry" \
-    "fireworkx|$peers_dir/fireworkx -window -geometry $peer_geometry")
-echo "show / pyro:      $(ratio "${cost[show]}" "${cost[pyro]}")"
-echo "show / fireworkx: $(ratio "${cost[show]}" "${cost[fireworkx]}")"
+    "fireworkx|$peers_dir/fireworkx -window -geometry $peer_geometry" \
+    "floor-10k|$floor --pixels 10000" \
+    "floor-39k|$floor --pixels 39000")
 
-if ! timeout 10 env QT_QPA_PLATFORM=offscreen "$show" --help </dev/null 2>/dev/null |
-        grep -q -- --fullscreen; then
-    echo "full screen: skipped, this build of the show has no --fullscreen option yet"
-    exit 0
-fi
-for screen in 1920x1080 3840x2160; do
-    read -r _ program xserver < <(measure "${screen}x24" "full|$show --fullscreen")
-    full=$(total "$program" "$xserver")
-    printf '%-24s %8s%% %8s%% %8s%%   %s x the window\n' "full screen $screen" "$program" \
-        "$xserver" "$full" "$(ratio "$full" "${cost[show]}")"
+# Full screen: the scene at the largest whole zoom that fits, beside the floor at that zoom.
+for screen in 1920x1080:2 3840x2160:5; do
+    size=${screen%%:*} zoom=${screen##*:}
+    while read -r label program xserver total; do
+        cost[$size-$label]=$total
+        case $label in
+        show) note="$(ratio "$total" "${cost[show]}") x the window" ;;
+        *) note="the show costs $(ratio "${cost[$size-show]}" "$total") x this" ;;
+        esac
+        row "full $size $label" "$program" "$xserver" "$total" "$note"
+    done < <(measure "${size}x24" \
+        "show|$show --fullscreen" \
+        "show-qt-path|env OSKEVA_PRESENT=qt $show --fullscreen" \
+        "floor-10k|$floor --fullscreen --scale $zoom --pixels 10000" \
+        "floor-39k|$floor --fullscreen --scale $zoom --pixels 39000")
 done

@@ -10,8 +10,11 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache
           # the Debian packages and the files the desktop reads: built, checked, validated
           dpkg-dev file lintian appstream desktop-file-utils libxml2-utils man-db groff-base
-          # the screen saver asks the X server about a foreign window; its test makes one
-          libxcb1-dev libx11-dev
+          # the screen saver asks the X server about a foreign window; its test makes one;
+          # the scene reaches the window through shared memory
+          libxcb1-dev libx11-dev libxcb-shm0-dev
+          # the bench scripts count wake-ups and system calls, and profile the running show
+          strace linux-perf
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
           libopenal-dev
           # the countdown's tests read the daylight-saving changes of real time zones

@@ -69,7 +69,22 @@ void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
         return;
     }
     const std::vector<QRect> merged = MergeForPresent(ToRects(rects));
-    if (!merged.empty()) update(ToRegion(merged));
+    if (merged.empty()) return;
+    // Straight to the window, now: no repaint request, no second turn of the event loop.
+    if (TShmPresenter* presenter = Scene.RepaintPending() ? nullptr : Native.Presenter())
+        PutFront(*presenter, merged);
+    else
+        update(ToRegion(merged));
+}
+
+void TPaintBox::PutFront(TShmPresenter& presenter, const std::vector<QRect>& areas) {
+    presenter.Put(areas, [this](const QRect& area, const TViewPixels& out) {
+        CopyArea(Scene.FrontBuffer().Image(), area, out);
+    });
+}
+
+QPaintEngine* TPaintBox::paintEngine() const {
+    return Native.Bypasses() ? nullptr : QWidget::paintEngine();
 }
 
 void TPaintBox::FitTilesToView() {
@@ -90,6 +105,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         // does.
         const QRegion rest = ToRegion(ToRects(Scene.TakeDamage())) - event->region();
         if (!rest.isEmpty()) update(rest);
+    }
+    if (TShmPresenter* presenter = Native.Presenter()) {
+        PutFront(*presenter, RectsOf(event->region()));
+        return;
     }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -7,6 +7,7 @@
 // full screen, a screen saver), the damage goes there to be scaled instead, in finer tiles
 // when the view is scaled.
 
+#include "present_native.h"
 #include "present_view.h"
 #include "scene.h"
 
@@ -35,15 +36,21 @@ class TPaintBox : public QWidget {
     void ShowOn(TSceneView* view);
     int32_t DamageTileSize() const { return Scene.DamageTileSize(); }
 
+    QPaintEngine* paintEngine() const override;
+    // The shared-memory presenter the scene goes through in this widget, if any.
+    TShmPresenter* NativePresenter() { return Native.Presenter(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     void Present(const std::vector<Sprites::TRect>& rects);
     void FitTilesToView();
+    void PutFront(TShmPresenter& presenter, const std::vector<QRect>& areas);
 
     TShowScene& Scene;
     QPointer<TSceneView> CurrentView;
+    TNativeSurface Native{*this};
 };
 
 } // namespace Uoskeva

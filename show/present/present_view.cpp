@@ -23,6 +23,13 @@ void TSceneView::SetScaleMode(TScaleMode mode) {
 }
 
 void TSceneView::Present(const std::vector<QRect>& changed) {
+    if (TShmPresenter* presenter = Whole ? nullptr : Native.Presenter()) {
+        std::vector<QRect> out;
+        for (const QRect& r : changed)
+            out.push_back(Scaling.TargetOf(r, size()));
+        PutScaled(*presenter, MergeForPresent(std::move(out)));
+        return;
+    }
     std::vector<QRect> out;
     for (const QRect& r : changed) {
         const QRect target = Scaling.TargetOf(r, size());
@@ -52,11 +59,17 @@ void TSceneView::resizeEvent(QResizeEvent* event) {
     Rebuild();
 }
 
+// An opaque window's store on X11 is premultiplied ARGB: the same bytes as RGB32 once the
+// alpha is 0xff, which the scaler writes everywhere, so both formats take the direct path.
+bool TSceneView::IsDirectFormat(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 QImage* TSceneView::DirectTarget() {
     QBackingStore* store = isWindow() ? backingStore() : nullptr;
     auto* image = store ? dynamic_cast<QImage*>(store->paintDevice()) : nullptr;
     const bool usable = image && image->size() == size() && image->devicePixelRatio() == 1 &&
-                        image->format() == QImage::Format_RGB32;
+                        IsDirectFormat(image->format());
     return usable ? image : nullptr;
 }
 
@@ -86,14 +99,34 @@ void TSceneView::ScaleInto(QImage& target, const QRegion& painted) {
     PendingOut = QRegion();
 }
 
+QPaintEngine* TSceneView::paintEngine() const {
+    return Native.Bypasses() ? nullptr : QWidget::paintEngine();
+}
+
+void TSceneView::PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas) {
+    const QImage& scene = Scene.FrontBuffer().Image();
+    presenter.Put(areas, [&](const QRect& area, const TViewPixels& out) {
+        Scaling.ScaleArea(scene, area, out);
+    });
+}
+
 void TSceneView::paintEvent(QPaintEvent* event) {
     // A full repaint the scene owes (Invalidate) runs here while the paint box is not shown.
     if (Scene.RepaintIfPending()) {
         Scene.TakeDamage();
         PresentAll();
     }
+    if (TShmPresenter* presenter = Native.Presenter()) {
+        // Only what the window system lost, or everything a new scale or size asks for.
+        PutScaled(*presenter, Whole ? std::vector{rect()} : RectsOf(event->region()));
+        Whole = false;
+        Pending.clear();
+        PendingOut = QRegion();
+        return;
+    }
     if (QImage* direct = DirectTarget()) {
         ScaleInto(*direct, event->region());
+        ++DirectPaints;
         return;
     }
     QImage& own = Target();

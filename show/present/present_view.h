@@ -4,6 +4,7 @@
 // only that is scaled, straight into the window's backing store where Qt lets us reach it:
 // on a large screen every copy of the scaled pixels counts.
 
+#include "present_native.h"
 #include "scale_mode.h"
 #include "scaler.h"
 #include "scene.h"
@@ -12,6 +13,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace Uoskeva {
@@ -28,6 +30,14 @@ class TSceneView : public QWidget {
     void Present(const std::vector<QRect>& changed);
     void PresentAll();
     const TScaler& Scaler() const { return Scaling; }
+    // Paints that wrote straight into the window's own pixels: the cheap path full screen
+    // is built for, which nothing else would notice missing.
+    int64_t DirectPaintCount() const { return DirectPaints; }
+    static bool IsDirectFormat(QImage::Format format);
+    // The shared-memory presenter this view's pixels go through, if any.
+    TShmPresenter* NativePresenter() { return Native.Presenter(); }
+
+    QPaintEngine* paintEngine() const override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +50,8 @@ class TSceneView : public QWidget {
     QImage* DirectTarget();
     QImage& Target();
     void ScaleInto(QImage& target, const QRegion& painted);
+    // Puts `areas` of the view through the presenter, scaled from the scene as it is now.
+    void PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas);
 
     TShowScene& Scene;
     TScaleMode Mode;
@@ -48,6 +60,8 @@ class TSceneView : public QWidget {
     QRegion PendingOut;         // what they become on this view
     bool Whole = true;          // the next paint scales everything, borders included
     QImage Own;
+    int64_t DirectPaints = 0;
+    TNativeSurface Native{*this};
 };
 
 } // namespace Uoskeva

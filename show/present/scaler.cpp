@@ -18,8 +18,9 @@ uint32_t Blend(uint32_t a, uint32_t b, uint32_t w) {
     return 0xff000000u | redBlue | green;
 }
 
-uint32_t* TargetRow(QImage& target, int32_t y) {
-    return reinterpret_cast<uint32_t*>(target.bits() + ptrdiff_t(y) * target.bytesPerLine());
+void FillBlack(const QRect& area, const TViewPixels& out) {
+    for (int32_t y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(out.At(area.left(), y), area.width(), 0xff000000u);
 }
 
 const uint32_t* SceneRow(const QImage& scene, int32_t y) {
@@ -27,6 +28,17 @@ const uint32_t* SceneRow(const QImage& scene, int32_t y) {
 }
 
 } // namespace
+
+TViewPixels TViewPixels::Of(QImage& image) {
+    return {reinterpret_cast<uint32_t*>(image.bits()), image.bytesPerLine() / 4, QPoint(0, 0)};
+}
+
+void CopyArea(const QImage& image, const QRect& area, const TViewPixels& out) {
+    for (int32_t y = area.top(); y <= area.bottom(); ++y) {
+        const uint32_t* row = SceneRow(image, y) + area.left();
+        std::copy(row, row + area.width(), out.At(area.left(), y));
+    }
+}
 
 int32_t LargestWholeFactor(QSize scene, QSize target) {
     return std::max(1, std::min(target.width() / scene.width(), target.height() / scene.height()));
@@ -106,56 +118,63 @@ QRect TScaler::TargetOf(const QRect& sceneRect, QSize targetSize) const {
 
 QRect TScaler::Scale(const QImage& scene, const QRect& sceneRect, QImage& target) const {
     if (scene.size() != Scene) return {};
-    return WholeFactor > 0 ? ScaleWhole(scene, sceneRect, target)
-                           : ScaleFit(scene, sceneRect, target);
-}
-
-QRect TScaler::ScaleWhole(const QImage& scene, const QRect& sceneRect, QImage& target) const {
     const QRect out = TargetOf(sceneRect, target.size());
-    const int32_t k = WholeFactor;
-    for (int32_t y = out.top(); y <= out.bottom(); ++y) {
-        uint32_t* row = TargetRow(target, y);
-        const int32_t fromTop = y - Place.top();
-        // Rows inside one block repeat the row above.
-        if (y > out.top() && fromTop % k != 0) {
-            const uint32_t* above = TargetRow(target, y - 1);
-            std::copy(above + out.left(), above + out.right() + 1, row + out.left());
-            continue;
-        }
-        const uint32_t* source = SceneRow(scene, fromTop / k);
-        const int32_t fromLeft = out.left() - Place.left();
-        int32_t sx = fromLeft / k;
-        int32_t repeats = k - fromLeft % k;
-        for (int32_t x = out.left(); x <= out.right(); ++sx, repeats = k) {
-            const int32_t n = std::min(repeats, out.right() + 1 - x);
-            std::fill_n(row + x, n, source[sx]);
-            x += n;
-        }
-    }
+    if (!out.isEmpty()) ScaleArea(scene, out, TViewPixels::Of(target));
     return out;
 }
 
-QRect TScaler::ScaleFit(const QImage& scene, const QRect& sceneRect, QImage& target) const {
-    const QRect out = TargetOf(sceneRect, target.size());
+void TScaler::ScaleArea(const QImage& scene, const QRect& area, const TViewPixels& out) const {
+    const QRect inside = area & Place;
+    if (inside != area) FillBlack(area, out);
+    if (scene.size() != Scene || inside.isEmpty()) return;
+    if (WholeFactor > 0)
+        ScaleWhole(scene, inside, out);
+    else
+        ScaleFit(scene, inside, out);
+}
+
+void TScaler::ScaleWhole(const QImage& scene, const QRect& area, const TViewPixels& out) const {
+    const int32_t k = WholeFactor;
+    const int32_t width = area.width();
+    const int32_t fromLeft = area.left() - Place.left();
+    for (int32_t y = area.top(); y <= area.bottom(); ++y) {
+        uint32_t* row = out.At(area.left(), y);
+        const int32_t fromTop = y - Place.top();
+        // Rows inside one block repeat the row above.
+        if (y > area.top() && fromTop % k != 0) {
+            const uint32_t* above = out.At(area.left(), y - 1);
+            std::copy(above, above + width, row);
+            continue;
+        }
+        const uint32_t* source = SceneRow(scene, fromTop / k) + fromLeft / k;
+        int32_t repeats = k - fromLeft % k;
+        for (int32_t x = 0; x < width; ++source, repeats = k) {
+            const int32_t n = std::min(repeats, width - x);
+            std::fill_n(row + x, n, *source);
+            x += n;
+        }
+    }
+}
+
+void TScaler::ScaleFit(const QImage& scene, const QRect& area, const TViewPixels& out) const {
     const int32_t lastColumn = Scene.width() - 1;
     const int32_t lastRow = Scene.height() - 1;
-    for (int32_t y = out.top(); y <= out.bottom(); ++y) {
+    for (int32_t y = area.top(); y <= area.bottom(); ++y) {
         const size_t ty = size_t(y - Place.top());
         const int32_t sy = Rows.First[ty];
         const uint32_t wy = Rows.Weight[ty];
         const uint32_t* upper = SceneRow(scene, sy);
         const uint32_t* lower = SceneRow(scene, std::min(sy + 1, lastRow));
-        uint32_t* row = TargetRow(target, y);
-        for (int32_t x = out.left(); x <= out.right(); ++x) {
+        uint32_t* row = out.At(area.left(), y);
+        for (int32_t x = area.left(); x <= area.right(); ++x) {
             const size_t tx = size_t(x - Place.left());
             const int32_t sx = Columns.First[tx];
             const int32_t next = std::min(sx + 1, lastColumn);
             const uint32_t wx = Columns.Weight[tx];
-            row[x] =
+            row[x - area.left()] =
                 Blend(Blend(upper[sx], upper[next], wx), Blend(lower[sx], lower[next], wx), wy);
         }
     }
-    return out;
 }
 
 } // namespace Uoskeva

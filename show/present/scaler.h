@@ -7,9 +7,11 @@
 #include "scale_mode.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,23 @@ QRect PlaceScene(QSize scene, QSize target, TScaleMode mode);
 // The largest whole factor by which `scene` fits in `target`; at least 1. `scene` is not empty.
 int32_t LargestWholeFactor(QSize scene, QSize target);
 
+// Pixels of a view for one area of it, wherever they live (an image of the whole view, or a
+// shared segment that holds only this area): the view's pixel (x, y) is at
+// First + (y - Origin.y) * Stride + (x - Origin.x).
+struct TViewPixels {
+    uint32_t* First = nullptr;
+    ptrdiff_t Stride = 0; // in pixels
+    QPoint Origin;
+
+    static TViewPixels Of(QImage& image);
+    uint32_t* At(int32_t x, int32_t y) const {
+        return First + ptrdiff_t(y - Origin.y()) * Stride + (x - Origin.x());
+    }
+};
+
+// Writes `area` of `image` (Format_RGB32, area inside it) as it is: the scene unscaled.
+void CopyArea(const QImage& image, const QRect& area, const TViewPixels& out);
+
 class TScaler {
   public:
     // Scene pixels map onto `placement` in the target; an empty placement scales nothing.
@@ -31,6 +50,8 @@ class TScaler {
     QRect TargetOf(const QRect& sceneRect, QSize targetSize) const;
     // Writes that part of `target` from `scene` (both Format_RGB32) and returns it.
     QRect Scale(const QImage& scene, const QRect& sceneRect, QImage& target) const;
+    // Writes the view's pixels of `area`, black outside the placement.
+    void ScaleArea(const QImage& scene, const QRect& area, const TViewPixels& out) const;
 
     const QRect& Placement() const { return Place; }
     // The whole factor, or 0 when filtering.
@@ -47,8 +68,9 @@ class TScaler {
         std::pair<int32_t, int32_t> Reading(int32_t from, int32_t to) const;
     };
 
-    QRect ScaleWhole(const QImage& scene, const QRect& sceneRect, QImage& target) const;
-    QRect ScaleFit(const QImage& scene, const QRect& sceneRect, QImage& target) const;
+    // Both write `area`, which lies inside the placement.
+    void ScaleWhole(const QImage& scene, const QRect& area, const TViewPixels& out) const;
+    void ScaleFit(const QImage& scene, const QRect& area, const TViewPixels& out) const;
 
     QSize Scene;
     QRect Place;
