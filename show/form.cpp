@@ -109,7 +109,7 @@ void TForm1::ShowValues() {
 }
 
 TSteered TForm1::Steered() {
-    return {Show, Views, CountdownShow, [this] {
+    return {Show, &Views, CountdownShow, [this] {
                 // Closing the window alone would leave a full-screen view showing, and the
                 // show running.
                 SetFullScreen(false);
@@ -119,7 +119,7 @@ TSteered TForm1::Steered() {
 
 void TForm1::SetUpKeysAndMenu() {
     AddKeysAndMenu(Actions, Steered());
-    AddGreetingControls(Actions, GreetingDialog);
+    AddGreetingControls(Actions, &GreetingDialog);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab

@@ -1,6 +1,8 @@
 #include "filming.h"
 
+#include "steer/greeting_dialog.h"
 #include "steer/options_apply.h"
+#include "steer/show_keys.h"
 
 #include <QDateTime>
 
@@ -21,19 +23,29 @@ QDateTime ClockStart(const TShowOptions& options) {
 
 } // namespace
 
-TFilming::TFilming(const TShowOptions& options) : Presses(Form.Actions, options.Presses) {
-    Form.Show.Sound.UseSinkMaker(Track.SinkMaker());
-    Form.CountdownShow.SetClock(
+TFilming::TFilming(const TShowOptions& options) : Presses(Actions, options.Presses) {
+    Show.Sound.UseSinkMaker(Track.SinkMaker());
+    Countdown.SetClock(
         [this, start = ClockStart(options)] { return start.addMSecs(Clock.NowMs()); });
-    ApplyOptions(Form.Steered(), options);
-    Hooks.BetweenFrames = [this](int64_t nowMs) { Presses.RunDue(nowMs); };
-    Hooks.BeforeEvents = [this](int64_t frameMs) { Track.MixUntil(frameMs); };
-    Clock.Start();
+    // A recording runs its length: Ctrl+Q, like the keys of the views, changes nothing in it.
+    const TSteered steered{Show, nullptr, Countdown, [] {}};
+    AddKeysAndMenu(Actions, steered);
+    AddGreetingControls(Actions, nullptr);
+    ApplyOptions(steered, options);
+    TakeChanges(); // the first picture, as a view's first paint draws it
 }
 
 void TFilming::RunUntil(int64_t ms) {
-    Clock.RunUntil(ms, Hooks);
+    while (Clock.NowMs() + TSimulatedClock::FramePeriodMs <= ms)
+        Frame();
     Track.MixUntil(ms);
+}
+
+void TFilming::Frame() {
+    Presses.RunDue(Clock.NowMs());
+    TakeChanges();
+    Track.MixUntil(Clock.NowMs() + TSimulatedClock::FramePeriodMs);
+    Clock.Advance(Show, [this](TSimulatedClock::TEvent) { TakeChanges(); });
 }
 
 } // namespace Uoskeva::Record

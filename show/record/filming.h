@@ -1,10 +1,12 @@
 #pragma once
-// The show as a recording films it: the window's show, never shown, on a simulated clock;
-// its sound mixed offline, its presses run at their moments.
+// The show as a recording films it: the show alone, with no window, on a simulated clock;
+// its sound mixed offline, its presses run at their moments through the keys the window has.
 
-#include "film_clock.h"
-#include "form.h"
+#include "newyear/countdown_show.h"
+#include "show.h"
+#include "sim_clock.h"
 #include "sound_track.h"
+#include "steer/keys_menu.h"
 #include "steer/options.h"
 #include "steer/press_schedule.h"
 
@@ -26,16 +28,24 @@ class TFilming {
     std::optional<QString> UnknownKey() const { return Presses.UnknownKey(); }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
-    const QImage& Scene() const { return Form.PaintBox1.FrontBuffer().Image(); }
+    const QImage& Scene() const { return Show.Scene.FrontBuffer().Image(); }
     // The sound mixed since the last call, interleaved left, right.
     std::vector<float> TakeSound() { return Track.Take(); }
 
   private:
+    // The order of one display frame: what the user did since the last, the sound caught up
+    // to the frame's moment, then the show's events.
+    void Frame();
+    // A recording presents the whole front buffer each frame; taking the changes runs the
+    // whole repaint an event asked for, as a view's next paint would.
+    void TakeChanges() { Show.Scene.TakeChanges(); }
+
     TSoundTrack Track; // outlives the show's sound, whose sinks feed it
-    TForm1 Form;
-    TFilmClock Clock{Form};
+    TSimulatedClock Clock;
+    TShow Show{Clock};
+    TCountdownShow Countdown{Show};
+    TShowActions Actions;
     TPressSchedule Presses;
-    TFilmClock::THooks Hooks;
 };
 
 } // namespace Uoskeva::Record

@@ -58,8 +58,10 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
     Asking->open();
 }
 
-void AddGreetingControls(TShowActions& actions, TGreetingDialog& dialog) {
-    actions.Add(TMenuSection::Extras, "Greeting…", Qt::Key_G, [&dialog] { dialog.Ask(); });
+void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog) {
+    actions.Add(TMenuSection::Extras, "Greeting…", Qt::Key_G, [dialog] {
+        if (dialog) dialog->Ask();
+    });
 }
 
 std::optional<TOptionsExit> RefuseUndrawnGreeting(const TShowOptions& options,

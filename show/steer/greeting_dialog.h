@@ -36,7 +36,8 @@ class TGreetingDialog {
 };
 
 // Key G and the context menu's "Greeting…".
-void AddGreetingControls(TShowActions& actions, TGreetingDialog& dialog);
+// With no dialog (a recording, which has no window to ask in), the key does nothing.
+void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog);
 
 // The line to refuse --greeting with when no installed font draws one of its letters; the
 // fonts are known once the application object exists.

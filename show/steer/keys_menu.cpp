@@ -4,8 +4,11 @@
 
 namespace Uoskeva {
 
-TShowActions::TShowActions(QWidget& keyTarget) : Menu(std::make_unique<QMenu>()) {
+TShowActions::TShowActions(QWidget& keyTarget) : TShowActions() {
     KeyWindows.emplace_back(&keyTarget);
+}
+
+TShowActions::TShowActions() : Menu(std::make_unique<QMenu>()) {
     // The bar, a key or the command line may have changed a state since the menu was last
     // seen: its check marks are read again whenever it opens.
     QObject::connect(Menu.get(), &QMenu::aboutToShow, Menu.get(), [this] { RefreshChecks(); });

@@ -23,6 +23,8 @@ class TShowActions {
   public:
     // Keys are active on `keyTarget` and on every window that is given to AttachTo.
     explicit TShowActions(QWidget& keyTarget);
+    // With no window (a recording): its entries run only when triggered, as ActionFor finds them.
+    TShowActions();
 
     // An entry with its key; `onTrigger` runs on a menu click and on the key.
     QAction& Add(TMenuSection section, const QString& text, const QKeySequence& key,

@@ -13,7 +13,7 @@ void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
     show.SetRockets(options.Rockets);
     show.SetTrace(options.Trace);
     show.SetFlashes(options.Flashes);
-    steered.Views.SetScaleMode(options.Scale);
+    if (steered.Views) steered.Views->SetScaleMode(options.Scale);
     show.Sound.SetVolume(options.Volume);
     show.Sound.SetOn(options.Sound);
     steered.Countdown.SetZone(options.Zone);

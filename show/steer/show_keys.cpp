@@ -38,32 +38,44 @@ void AddSpinners(TShowActions& actions, TShow& show) {
                 [&show] { show.SetRockets(show.Rockets() - 1); });
 }
 
-void AddFullScreen(TShowActions& actions, TViewModes& views) {
+// With no views (a recording) their keys are still known, and do nothing.
+void AddFullScreen(TShowActions& actions, TViewModes* views) {
     AddToggle(
-        actions, View, "Full screen", Qt::Key_F11, [&views] { return views.FullScreen(); },
-        [&views](bool on) { views.SetFullScreen(on); });
-    actions.Add(View, "Back to the window", Qt::Key_Escape,
-                [&views] { views.SetFullScreen(false); });
+        actions, View, "Full screen", Qt::Key_F11, [views] { return views && views->FullScreen(); },
+        [views](bool on) {
+            if (views) views->SetFullScreen(on);
+        });
+    actions.Add(View, "Back to the window", Qt::Key_Escape, [views] {
+        if (views) views->SetFullScreen(false);
+    });
     AddToggle(
         actions, View, "Smooth fit (else whole pixels)", Qt::Key_W,
-        [&views] { return views.ScaleMode() == TScaleMode::Fit; },
-        [&views](bool fit) { views.SetScaleMode(fit ? TScaleMode::Fit : TScaleMode::Whole); });
-    views.OnNewView = [&actions](QWidget& view, bool ownWindow) {
+        [views] { return views && views->ScaleMode() == TScaleMode::Fit; },
+        [views](bool fit) {
+            if (views) views->SetScaleMode(fit ? TScaleMode::Fit : TScaleMode::Whole);
+        });
+    if (!views) return;
+    views->OnNewView = [&actions](QWidget& view, bool ownWindow) {
         if (ownWindow) actions.AttachTo(view);
         actions.OpenMenuOnRightClick(view);
     };
 }
 
-void AddZoom(TShowActions& actions, TViewModes& views) {
+void AddZoom(TShowActions& actions, TViewModes* views) {
+    const auto zoomTo = [views](auto zoom) {
+        return [views, zoom] {
+            if (views) views->SetZoom(zoom(views->Zoom()));
+        };
+    };
     QAction& larger = actions.Add(View, "Zoom in", QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                                  [&views] { views.SetZoom(views.Zoom() + 1); });
+                                  zoomTo([](int32_t zoom) { return zoom + 1; }));
     // Where "=" and "+" share a key, with or without Shift.
     larger.setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
     actions.Add(View, "Zoom out", QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                [&views] { views.SetZoom(views.Zoom() - 1); });
+                zoomTo([](int32_t zoom) { return zoom - 1; }));
     actions.Add(View, "Actual size", QKeySequence(Qt::CTRL | Qt::Key_0),
-                [&views] { views.SetZoom(1); });
+                zoomTo([](int32_t) { return 1; }));
 }
 
 void AddExtras(TShowActions& actions, TShowSound& sound, TCountdownShow& countdown) {

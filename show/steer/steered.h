@@ -1,6 +1,7 @@
 #pragma once
 // What the keys, the context menu and the command line steer: the show, the views that
-// present it, the countdown, and the window's way out. The window hands it over.
+// present it, the countdown, and the way out. The window hands it over; a recording makes
+// its own, with no views.
 
 #include "newyear/countdown_show.h"
 #include "present/fullscreen.h"
@@ -12,7 +13,8 @@ namespace Uoskeva {
 
 struct TSteered {
     TShow& Show;
-    TViewModes& Views;
+    // None in a recording: the keys of the views do nothing there.
+    TViewModes* Views;
     TCountdownShow& Countdown;
     std::function<void()> Quit;
 };

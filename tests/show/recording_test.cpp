@@ -1,7 +1,8 @@
 // Recordings as a player sees them: the program records, the ffmpeg tool decodes. The scene
 // recorded losslessly is the very scene the pixel guard's replay shows; the same seed gives
-// the same decoded pictures; a burst is heard when its cloud lights up; Ctrl+C leaves a
-// playable file; a file that cannot be written leaves nothing behind.
+// the same decoded pictures; presses reach the show, not a window; a burst is heard when its
+// cloud lights up; Ctrl+C leaves a playable file; a file that cannot be written leaves
+// nothing behind.
 
 #include "parts/launcher.h"
 #include "recorded_file.h"
@@ -102,6 +103,24 @@ TEST(Recording, SameOptionsAndSeedGiveTheSameDecodedPictures) {
         EXPECT_EQ(record("again", Seed), first) << extension;
         EXPECT_NE(record("other", Seed + 1), first) << extension;
     }
+}
+
+// A recording has no window: the keys of the views, the greeting's dialog and quitting are
+// accepted and change nothing, while the show's own keys reach the show.
+TEST(Recording, PressesReachTheShowAndWindowKeysChangeNothing) {
+    const QTemporaryDir dir;
+    const auto picture = [&](const QString& name, const QString& presses) {
+        const QString png = dir.filePath(name + ".png");
+        QStringList arguments{"--record",   png, "--size", "scene",
+                              "--duration", "1", "--seed", QString::number(Seed)};
+        if (!presses.isEmpty()) arguments << "--press" << presses;
+        EXPECT_EQ(RunProgram(arguments).Status, 0) << presses.toStdString();
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = picture("plain", {});
+    EXPECT_TRUE(SamePixels(
+        picture("window", "0.1:F11,0.2:Ctrl+=,0.3:W,0.4:G,0.5:Escape,0.6:Ctrl+Q"), plain));
+    EXPECT_FALSE(SamePixels(picture("greeting", "0.1:V"), plain));
 }
 
 // A cloud lights up as a tight ball of sparks before it spreads: the first frame whose sky
