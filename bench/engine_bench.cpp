@@ -2,11 +2,11 @@
 // same bytes, and the pools' frame cycle against redrawing the whole scene, at the show's
 // size, on a large screen and for growing numbers of sprites.
 
-#include "album.h"
-#include "pool.h"
-#include "surface.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/surface.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 #include "form.h"
 #include "parts/launcher.h"
 
-#include "pool.h"
-#include "tables.h"
+#include <sprites/pool.h>
+#include <sprites/tables.h>
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
-#include "album.h"
+#include <sprites/album.h>
 
-#include "pool.h"
+#include <sprites/pool.h>
 
 namespace Sprites {
 

@@ -1,6 +1,6 @@
 // The bitmap: its pixels in a QImage of Format_RGB32, sizes, monochrome, loading.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include "internal/pixels.h"
 

@@ -2,7 +2,7 @@
 // same-size path (whole scan lines) and the stretching path (nearest source pixel). The copy
 // mode is chosen once per copy, as a template parameter, never per pixel.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include "internal/pixels.h"
 

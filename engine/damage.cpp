@@ -1,6 +1,6 @@
 // The damage a screen canvas collects between two presents, as rows of coarse tiles.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // One tick of a pool: erase, move, draw, show. Only the rectangles the sprites cover are
 // touched, and nothing is allocated, so a tick costs a few small copies per sprite.
 
-#include "pool.h"
+#include <sprites/pool.h>
 
-#include "album.h"
-#include "numbers.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/album.h>
+#include <sprites/numbers.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <cstddef>
 #include <cstdint>

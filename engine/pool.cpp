@@ -1,12 +1,12 @@
 // Slots, draw list and lifecycle of a pool. The slot table owns the sprites; the draw list
 // only threads them in the order the frame cycle visits them.
 
-#include "pool.h"
+#include <sprites/pool.h>
 
-#include "album.h"
-#include "numbers.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/album.h>
+#include <sprites/numbers.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <algorithm>
 #include <cstddef>

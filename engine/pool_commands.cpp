@@ -1,11 +1,11 @@
 // The owner's commands on one sprite, named by its slot. Each looks the sprite up first; an
 // empty or out-of-range slot makes a setter do nothing and a getter answer zero.
 
-#include "pool.h"
+#include <sprites/pool.h>
 
-#include "numbers.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/numbers.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Rectangles of the engine: Right and Bottom exclusive, empty when inside out.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include "internal/pixels.h"
 

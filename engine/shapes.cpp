@@ -1,7 +1,7 @@
 // Shapes on a canvas: filled rectangles, ellipses and lines, drawn span by span into the
 // bitmap's rows.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include "internal/line_walk.h"
 #include "internal/pixels.h"

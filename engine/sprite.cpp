@@ -1,8 +1,8 @@
-#include "sprite.h"
+#include <sprites/sprite.h>
 
-#include "numbers.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/numbers.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <algorithm>
 #include <cmath>

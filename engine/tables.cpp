@@ -1,6 +1,6 @@
-#include "tables.h"
+#include <sprites/tables.h>
 
-#include "numbers.h"
+#include <sprites/numbers.h>
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // Text on a canvas: drawn by Qt without antialiasing, so a key colour under it stays exact.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include "internal/pixels.h"
 

@@ -1,4 +1,4 @@
-#include "toon.h"
+#include <sprites/toon.h>
 
 #include <algorithm>
 #include <limits>

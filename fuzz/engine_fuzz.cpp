@@ -6,7 +6,7 @@
 
 #include "fuzz_input.h"
 
-#include <sprites.h>
+#include <sprites/sprites.h>
 
 #include <QByteArray>
 #include <QGuiApplication>

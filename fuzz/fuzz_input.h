@@ -4,7 +4,7 @@
 // lean toward what breaks code: the limits of the types, numbers around a small scene, and
 // the floats no position should ever hold (huge, infinite, NaN, denormal).
 
-#include <sprites.h>
+#include <sprites/sprites.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // to a widget, so that a window, a zoomed or full-screen view, a screen saver or a recording
 // can each present it.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 #include <functional>

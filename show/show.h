@@ -27,9 +27,9 @@
 #include "show_values.h"
 #include "sound/show_sound.h"
 
-#include "album.h"
-#include "pool.h"
-#include "surface.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/surface.h>
 
 #include <array>
 #include <cstdint>

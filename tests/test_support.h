@@ -3,9 +3,9 @@
 // readable messages for rectangles and colours, and the check that a pool's draw list holds
 // exactly the sprites of its slots.
 
-#include "pool.h"
-#include "surface.h"
-#include "tables.h"
+#include <sprites/pool.h>
+#include <sprites/surface.h>
+#include <sprites/tables.h>
 
 #include <array>
 #include <cstdint>

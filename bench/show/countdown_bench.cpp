@@ -3,7 +3,7 @@
 
 #include "form.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QDateTime>
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "parts/tower_year.h"
 #include "sim_clock.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <benchmark/benchmark.h>
 

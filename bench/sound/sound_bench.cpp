@@ -8,7 +8,7 @@
 
 #include "sound/mixer.h"
 #include "sound/pcm.h"
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // enters a region and stop where it leaves it, and still visit exactly the points the whole
 // walk would.
 
-#include "../surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // How the engine's colours sit in the pixels of a bitmap (0xffRRGGBB), shared by the files of
 // the drawing layer. Not part of the installed API.
 
-#include "../surface.h"
+#include <sprites/surface.h>
 
 #include <algorithm>
 #include <cstdint>

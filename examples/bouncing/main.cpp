@@ -1,7 +1,7 @@
 // Balls of three colours bouncing over a striped background: the sprite engine without the
 // fireworks show. Pass --frames N to quit by itself after N frames.
 
-#include <sprites.h>
+#include <sprites/sprites.h>
 
 #include <QApplication>
 #include <QPainter>

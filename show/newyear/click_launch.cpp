@@ -5,7 +5,7 @@
 #include "present/present_view.h"
 #include "show.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QMouseEvent>
 

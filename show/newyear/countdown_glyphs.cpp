@@ -1,9 +1,9 @@
 #include "countdown_glyphs.h"
 
-#include "sprite.h"
-#include "surface.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/sprite.h>
+#include <sprites/surface.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 
 #include "countdown.h"
 
-#include "album.h"
-#include "pool.h"
-#include "surface.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/surface.h>
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "greeting_states.h"
 #include "show.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "parts/greeting_text.h"
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The greeting's letters as its pool holds them, shared by the greeting of the bar and one of
 // the user's own words.
 
-#include "pool.h"
+#include <sprites/pool.h>
 
 #include <cstdint>
 #include <string>

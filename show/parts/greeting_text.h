@@ -2,7 +2,7 @@
 // A greeting of the user's own, as typed on the command line or in the dialog: checked, and
 // cut into the characters that become its glyphs.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "show.h"
 #include "tower_states.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <chrono>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The show's built-in pictures, each in a hidden holder as the window's layout carries them,
 // and the catalogue the show registers from them at start-up.
 
-#include "album.h"
-#include "surface.h"
+#include <sprites/album.h>
+#include <sprites/surface.h>
 
 #include <cstdint>
 

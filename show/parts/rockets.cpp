@@ -1,8 +1,8 @@
 #include "rocket_states.h"
 #include "show.h"
 
-#include "numbers.h"
-#include "tables.h"
+#include <sprites/numbers.h>
+#include <sprites/tables.h>
 
 #include <cstdint>
 #include <string>

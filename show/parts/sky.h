@@ -2,7 +2,7 @@
 // The night sky: colour gradients painted with lines or concentric rings, and the backdrop of
 // the scene, a glow low over the city with the skyline along its bottom.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "tower_states.h"
 #include "tower_year.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <array>
 

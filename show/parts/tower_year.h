@@ -3,7 +3,7 @@
 // written there in the same place and style, before the tower's decor and toon are cut from
 // the picture, so it stands in the skyline and flies with the tower alike.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 

@@ -9,7 +9,7 @@
 #include "parts/rocket_states.h"
 #include "sound_sink.h"
 
-#include "pool.h"
+#include <sprites/pool.h>
 
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "show.h"
 #include "steer/keys_menu.h"
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <QInputDialog>
 #include <QWidget>

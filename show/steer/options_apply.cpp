@@ -3,7 +3,7 @@
 #include "newyear/countdown_zone.h"
 #include "parts/launcher.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 namespace Uoskeva {
 

@@ -2,9 +2,9 @@
 // cannot be allocated, lines and pens at the ends of the integer range, pools of any count,
 // and the list operations only the pool itself may use.
 
-#include "album.h"
-#include "pool.h"
-#include "surface.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/surface.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "album.h"
+#include <sprites/album.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "album.h"
-#include "pool.h"
-#include "tables.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

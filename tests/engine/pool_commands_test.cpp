@@ -1,7 +1,7 @@
-#include "album.h"
-#include "pool.h"
-#include "tables.h"
 #include "test_support.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "sprite.h"
-#include "tables.h"
-#include "toon.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
+#include <sprites/toon.h>
 
 #include "test_support.h"
 

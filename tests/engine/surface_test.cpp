@@ -1,4 +1,4 @@
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <QImage>
 #include <gtest/gtest.h>

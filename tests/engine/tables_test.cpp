@@ -1,6 +1,6 @@
-#include "sprite.h"
-#include "tables.h"
 #include "test_support.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

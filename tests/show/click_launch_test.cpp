@@ -10,7 +10,7 @@
 #include "present/present_view.h"
 #include "show_under_test.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QCoreApplication>
 #include <QMouseEvent>

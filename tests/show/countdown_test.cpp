@@ -9,7 +9,7 @@
 #include "show_under_test.h"
 #include "steer/options.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QTimeZone>
 #include <gtest/gtest.h>

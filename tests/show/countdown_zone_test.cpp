@@ -8,7 +8,7 @@
 #include "parts/greeting_text.h"
 #include "show_under_test.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

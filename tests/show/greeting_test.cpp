@@ -4,8 +4,8 @@
 
 #include "show_under_test.h"
 
-#include "sprite.h"
-#include "tables.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

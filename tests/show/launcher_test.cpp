@@ -7,8 +7,8 @@
 #include "stream_control.h"
 #include "test_support.h"
 
-#include "sprite.h"
-#include "tables.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

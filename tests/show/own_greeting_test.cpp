@@ -7,8 +7,8 @@
 #include "show_under_test.h"
 #include "steer/greeting_dialog.h"
 
-#include "sprite.h"
-#include "tables.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

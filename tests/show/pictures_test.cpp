@@ -1,8 +1,8 @@
 // The built-in pictures: their sizes, frame grids and see-through parts, what each shows as
 // far as the show relies on it, and the catalogue the show registers from them.
 
-#include "album.h"
 #include "parts/pictures.h"
+#include <sprites/album.h>
 
 #include <gtest/gtest.h>
 

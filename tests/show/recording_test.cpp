@@ -9,7 +9,7 @@
 #include "replay_driver.h"
 
 #include "form.h"
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "parts/launcher.h"
 #include "replay_driver.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <QImage>
 #include <gtest/gtest.h>

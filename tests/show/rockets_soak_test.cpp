@@ -8,7 +8,7 @@
 #include "parts/rocket_states.h"
 #include "test_support.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "show_under_test.h"
 #include "stream_control.h"
 
-#include "numbers.h"
-#include "sprite.h"
-#include "tables.h"
+#include <sprites/numbers.h>
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "form.h"
 
-#include "sprite.h"
-#include "tables.h"
+#include <sprites/sprite.h>
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

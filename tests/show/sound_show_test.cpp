@@ -13,7 +13,7 @@
 #include "sound_capture.h"
 #include <QImage>
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

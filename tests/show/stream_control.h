@@ -1,7 +1,7 @@
 #pragma once
 // Test control over the shared random stream: the values the next draws will read.
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <cstdint>
 #include <initializer_list>

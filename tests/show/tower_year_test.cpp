@@ -8,7 +8,7 @@
 #include "show_under_test.h"
 #include "steer/options_apply.h"
 
-#include "tables.h"
+#include <sprites/tables.h>
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "form.h"
 #include "test_support.h"
 
-#include "album.h"
-#include "pool.h"
-#include "tables.h"
+#include <sprites/album.h>
+#include <sprites/pool.h>
+#include <sprites/tables.h>
 
 #include <QApplication>
 #include <QClipboard>

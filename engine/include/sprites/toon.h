@@ -3,7 +3,7 @@
 // that a frame goes onto a scene by two block copies: mask with SRCAND, image with SRCPAINT.
 // The mask is white where the frame is transparent, the image black there.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <memory>
 #include <vector>

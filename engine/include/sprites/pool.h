@@ -3,8 +3,8 @@
 // by its slot, and every command on a slot that is out of range or empty does nothing and
 // returns 0, 0.0, false or nullptr.
 
-#include "sprite.h"
-#include "surface.h"
+#include <sprites/sprite.h>
+#include <sprites/surface.h>
 
 #include <array>
 #include <memory>

@@ -2,7 +2,7 @@
 // One moving, animated image of a pool, and its three kinds. Fields are public: the pool's
 // commands and the frame cycle work on them, and an owner may set a kind's own fields.
 
-#include "surface.h"
+#include <sprites/surface.h>
 
 #include <cstdint>
 #include <memory>

@@ -3,8 +3,8 @@
 // the sprites as last drawn), the Screen they are shown on, the catalogue of toons and decors
 // by name, and the pools. The album owns everything it makes.
 
-#include "surface.h"
-#include "toon.h"
+#include <sprites/surface.h>
+#include <sprites/toon.h>
 
 #include <memory>
 #include <string>
