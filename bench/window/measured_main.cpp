@@ -45,16 +45,21 @@ long PeakResidentKb() {
     return 0;
 }
 
+// The first frame is the first paint of the scene; later frames are the show's frame events,
+// each of which presents what changed: on X11 with shared memory they reach the window
+// without a paint event, so paint events alone would count only what the server lost.
 class FrameCounter : public QObject {
   public:
     int Frames = 0;
     double FirstFrameMs = -1;
 
+    void Count() {
+        if (Frames++ == 0) FirstFrameMs = (SecondsSinceBoot() - ProcessStartSeconds()) * 1000;
+    }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            if (Frames++ == 0) FirstFrameMs = (SecondsSinceBoot() - ProcessStartSeconds()) * 1000;
-        }
+        if (event->type() == QEvent::Paint && FirstFrameMs < 0) Count();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -84,6 +89,10 @@ int main(int argc, char** argv) {
         auto form = std::make_unique<Uoskeva::TForm1>();
         if (speed >= 0) form->UpDown1.setValue(speed);
         form->PaintBox1.installEventFilter(&counter);
+        form->Timer1.OnTimer = [&counter, frame = form->Timer1.OnTimer] {
+            frame();
+            counter.Count();
+        };
         window = std::move(form);
     }
     window->show();
