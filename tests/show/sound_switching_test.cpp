@@ -10,7 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -72,15 +72,11 @@ class TStandInOutput final : public TSoundOutput {
     bool Opened = false;
 };
 
-// The threads the sound has started and not yet ended, by the name each gives itself.
-int32_t SoundThreadsRunning() {
-    int32_t running = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        running += name == "oskeva-sound" ? 1 : 0;
-    }
-    return running;
+// The threads of the process. Counted all, not by the name the sound's threads give
+// themselves: a thread just started has not yet named itself and would be missed.
+int32_t ThreadsRunning() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<int32_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 class SoundSwitching : public testing::Test {
@@ -97,6 +93,7 @@ class SoundSwitching : public testing::Test {
 };
 
 TEST_F(SoundSwitching, SwitchesUndoneWhileTheDeviceIsBusyOpenNothingAndLeaveNoThread) {
+    const int32_t before = ThreadsRunning();
     Log.SetBusy(true);
     Sound.SetOn(true);
     ASSERT_TRUE(Log.WaitFor([&] { return Log.Opens == 1; }));
@@ -104,9 +101,9 @@ TEST_F(SoundSwitching, SwitchesUndoneWhileTheDeviceIsBusyOpenNothingAndLeaveNoTh
         Sound.Toggle();
     EXPECT_TRUE(Sound.IsOn());
     // The first switch still opening, the last one waiting for it; none of the others.
-    for (int32_t wait = 0; wait < 1000 && SoundThreadsRunning() > 2; ++wait)
+    for (int32_t wait = 0; wait < 1000 && ThreadsRunning() > before + 2; ++wait)
         std::this_thread::sleep_for(10ms);
-    EXPECT_LE(SoundThreadsRunning(), 2);
+    EXPECT_LE(ThreadsRunning(), before + 2);
 
     Log.SetBusy(false);
     ASSERT_TRUE(Log.WaitFor([&] { return Log.Opens == 2; }));
