@@ -17,21 +17,6 @@ warmup=3
 peers_dir=/usr/libexec/xscreensaver
 peer_geometry=605x386
 
-# ---- inside one virtual X server: measure each command given as "LABEL|COMMAND ARGS...",
-# all of them once per round
-if [ "${1:-}" = --inside ]; then
-    seconds=$2 warmup=$3 rounds=$4; shift 4
-    source bench/lib/cpu.sh
-    for _ in $(seq 1 "$rounds"); do
-        for entry in "$@"; do
-            label=${entry%%|*}
-            read -r -a command <<<"${entry#*|}"
-            echo "$label $(cpu_while_running "$seconds" "$warmup" "${command[@]}")"
-        done
-    done
-    exit 0
-fi
-
 install_peers() {
     [ -x "$peers_dir/pyro" ] && [ -x "$peers_dir/fireworkx" ] && return
     echo "Installing the peers (xscreensaver-data, xscreensaver-data-extra)"
@@ -43,25 +28,8 @@ install_peers() {
         xscreensaver-data xscreensaver-data-extra >/dev/null
 }
 
-# Prints "LABEL PROGRAM% XSERVER% TOTAL%" lines, the medians over the rounds, for the
-# entries, all measured in one X server of SCREEN.
-measure() {
-    local screen=$1; shift
-    XVFB_SCREEN=$screen scripts/with-xvfb.sh "$0" --inside "$seconds" "$warmup" "$rounds" "$@" |
-        awk '{ n[$1]++; p[$1, n[$1]] = $2; x[$1, n[$1]] = $3; t[$1, n[$1]] = $2 + $3
-               if (!($1 in seen)) { seen[$1] = 1; order[++k] = $1 } }
-             function median(a, l, m,   v, i, j, c) {
-                 for (i = 1; i <= m; i++) v[i] = a[l, i]
-                 for (i = 2; i <= m; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) {
-                     c = v[j]; v[j] = v[j - 1]; v[j - 1] = c }
-                 return m % 2 ? v[(m + 1) / 2] : (v[m / 2] + v[m / 2 + 1]) / 2 }
-             END { for (i = 1; i <= k; i++) { l = order[i]
-                       printf "%s %.2f %.2f %.2f\n", l, median(p, l, n[l]), median(x, l, n[l]),
-                              median(t, l, n[l]) } }'
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
-row() { printf '%-26s %8s%% %8s%% %8s%%   %s\n' "$@"; }
+SECONDS_EACH=$seconds WARMUP=$warmup ROUNDS=$rounds
+source bench/lib/measure.sh
 
 scripts/install-deps.sh
 cmake --build --preset release --target oskeva present_floor >/dev/null 2>&1 ||
@@ -73,7 +41,7 @@ install_peers
 
 echo "CPU over ${seconds} s after ${warmup} s of warm-up, medians of ${rounds} rounds taken in" \
      "turn, % of one core (load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
-printf '%-26s %9s %9s %9s\n' "" program "X server" total
+printf '%-30s %9s %9s %9s\n' "" program "X server" total
 declare -A cost
 while read -r label program xserver total; do
     cost[$label]=$total

@@ -11,8 +11,8 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           # the Debian packages and the files the desktop reads: built, checked, validated
           dpkg-dev file lintian appstream desktop-file-utils libxml2-utils man-db groff-base
           # the screen saver asks the X server about a foreign window; its test makes one;
-          # the scene reaches the window through shared memory
-          libxcb1-dev libx11-dev libxcb-shm0-dev
+          # the scene reaches the window through shared memory, zoomed by the server's Render
+          libxcb1-dev libx11-dev libxcb-shm0-dev libxcb-render0-dev
           # the bench scripts count wake-ups and system calls, and profile the running show
           strace linux-perf
           # sound, when asked for: OpenAL's headers (the library is opened at run time)

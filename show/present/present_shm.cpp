@@ -92,6 +92,10 @@ uint8_t UsableDepth(xcb_connection_t* x, xcb_window_t window) {
 
 } // namespace
 
+xcb_connection_t* PresentConnection() {
+    return Connection();
+}
+
 // Shared memory the server reads a frame's pixels from, and the answer that says it is done.
 struct TShmPresenter::TSegment {
     xcb_shm_seg_t Id = 0;
@@ -181,11 +185,16 @@ TShmPresenter::TSegment& TShmPresenter::NextSegment() {
 }
 
 void TShmPresenter::Put(const std::vector<QRect>& areas, const TFill& fill) {
+    PutInto(uint32_t(Window), WindowSize, areas, fill, {});
+}
+
+void TShmPresenter::PutInto(uint32_t drawable, QSize bounds, const std::vector<QRect>& areas,
+                            const TFill& fill, const std::function<void()>& then) {
     xcb_connection_t* x = Connection();
     // Errors of requests to a window already gone come as events; nobody else reads them.
     while (xcb_generic_event_t* event = xcb_poll_for_event(x))
         std::free(event);
-    const QRect window(QPoint(0, 0), WindowSize);
+    const QRect window(QPoint(0, 0), bounds);
     TSegment* segment = nullptr;
     size_t used = Capacity;
     for (const QRect& asked : areas) {
@@ -203,14 +212,18 @@ void TShmPresenter::Put(const std::vector<QRect>& areas, const TFill& fill) {
             }
             fill(band, TViewPixels{segment->Pixels + used, band.width(), band.topLeft()});
             const auto w = uint16_t(band.width()), h = uint16_t(band.height());
-            xcb_shm_put_image(x, xcb_window_t(Window), Gc, w, h, 0, 0, w, h, int16_t(band.left()),
-                              int16_t(band.top()), Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->Id,
-                              uint32_t(used * 4));
+            xcb_shm_put_image(x, xcb_drawable_t(drawable), Gc, w, h, 0, 0, w, h,
+                              int16_t(band.left()), int16_t(band.top()), Depth,
+                              XCB_IMAGE_FORMAT_Z_PIXMAP, 0, segment->Id, uint32_t(used * 4));
             used += pixels;
             ++Puts;
         }
     }
-    if (segment) Send(*segment);
+    if (then) then();
+    if (segment)
+        Send(*segment);
+    else if (then)
+        xcb_flush(x);
 }
 
 void TShmPresenter::Send(TSegment& segment) {

@@ -15,7 +15,13 @@
 #include <memory>
 #include <vector>
 
+struct xcb_connection_t;
+
 namespace Uoskeva {
+
+// The connection presenters speak over (none where they cannot be had): other requests on
+// it stay in order with the frames.
+xcb_connection_t* PresentConnection();
 
 class TShmPresenter {
   public:
@@ -49,7 +55,13 @@ class TShmPresenter {
     // Fills and puts `areas` (window coordinates, clipped to the window). Waits only when a
     // frame needs more than a segment holds, as a whole large screen does.
     void Put(const std::vector<QRect>& areas, const TFill& fill);
+    // The same into another drawable of the window's depth (its coordinates, clipped to
+    // `bounds`); `then` adds its requests before the frame is sent.
+    void PutInto(uint32_t drawable, QSize bounds, const std::vector<QRect>& areas,
+                 const TFill& fill, const std::function<void()>& then);
     QSize Size() const { return WindowSize; }
+    uint64_t WindowId() const { return Window; }
+    uint8_t WindowDepth() const { return Depth; }
     // Requests sent so far, one per area put.
     int64_t PutCount() const { return Puts; }
 

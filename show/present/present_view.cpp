@@ -23,7 +23,12 @@ void TSceneView::SetScaleMode(TScaleMode mode) {
 }
 
 void TSceneView::Present(const std::vector<QRect>& changed) {
-    if (TShmPresenter* presenter = Whole ? nullptr : Native.Presenter()) {
+    TShmPresenter* presenter = Whole ? nullptr : Native.Presenter();
+    if (TServerZoom* zoom = presenter ? ZoomFor(*presenter) : nullptr) {
+        zoom->Present(*presenter, Scene.FrontBuffer().Image(), MergeForPresent(changed));
+        return;
+    }
+    if (presenter) {
         std::vector<QRect> out;
         for (const QRect& r : changed)
             out.push_back(Scaling.TargetOf(r, size()));
@@ -103,6 +108,18 @@ QPaintEngine* TSceneView::paintEngine() const {
     return Native.Bypasses() ? nullptr : QWidget::paintEngine();
 }
 
+TServerZoom* TSceneView::ZoomFor(const TShmPresenter& presenter) {
+    const QSize scene = Scene.FrontBuffer().Image().size();
+    const int32_t factor = Mode == TScaleMode::Whole ? Scaling.Factor() : 0;
+    if (!TServerZoom::Wanted(factor)) {
+        Zoom.reset();
+        return nullptr;
+    }
+    if (!Zoom || !Zoom->Serves(presenter, scene, Scaling.Placement(), factor))
+        Zoom = TServerZoom::Open(presenter, scene, Scaling.Placement(), factor);
+    return Zoom.get();
+}
+
 void TSceneView::PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas) {
     const QImage& scene = Scene.FrontBuffer().Image();
     presenter.Put(areas, [&](const QRect& area, const TViewPixels& out) {
@@ -118,7 +135,15 @@ void TSceneView::paintEvent(QPaintEvent* event) {
     }
     if (TShmPresenter* presenter = Native.Presenter()) {
         // Only what the window system lost, or everything a new scale or size asks for.
-        PutScaled(*presenter, Whole ? std::vector{rect()} : RectsOf(event->region()));
+        if (TServerZoom* zoom = ZoomFor(*presenter)) {
+            const QImage& scene = Scene.FrontBuffer().Image();
+            if (Whole)
+                zoom->PresentAll(*presenter, scene);
+            else
+                zoom->Show(*presenter, scene, RectsOf(event->region()));
+        } else {
+            PutScaled(*presenter, Whole ? std::vector{rect()} : RectsOf(event->region()));
+        }
         Whole = false;
         Pending.clear();
         PendingOut = QRegion();

@@ -5,6 +5,7 @@
 // on a large screen every copy of the scaled pixels counts.
 
 #include "present_native.h"
+#include "present_zoom.h"
 #include "scale_mode.h"
 #include "scaler.h"
 #include "scene.h"
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Uoskeva {
@@ -36,6 +38,8 @@ class TSceneView : public QWidget {
     static bool IsDirectFormat(QImage::Format format);
     // The shared-memory presenter this view's pixels go through, if any.
     TShmPresenter* NativePresenter() { return Native.Presenter(); }
+    // Whether the X server did the last zoom of this view.
+    bool ZoomedByServer() const { return Zoom != nullptr; }
 
     QPaintEngine* paintEngine() const override;
 
@@ -50,6 +54,8 @@ class TSceneView : public QWidget {
     QImage* DirectTarget();
     QImage& Target();
     void ScaleInto(QImage& target, const QRegion& painted);
+    // The server's zoom for this view when it takes the scaling over; none when we scale.
+    TServerZoom* ZoomFor(const TShmPresenter& presenter);
     // Puts `areas` of the view through the presenter, scaled from the scene as it is now.
     void PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas);
 
@@ -62,6 +68,7 @@ class TSceneView : public QWidget {
     QImage Own;
     int64_t DirectPaints = 0;
     TNativeSurface Native{*this};
+    std::unique_ptr<TServerZoom> Zoom; // after Native: it lets go of the window first
 };
 
 } // namespace Uoskeva

@@ -22,6 +22,7 @@ namespace {
 using Uoskeva::TPaintBox;
 using Uoskeva::TScaleMode;
 using Uoskeva::TSceneView;
+using Uoskeva::TServerZoom;
 using Uoskeva::TShmPresenter;
 using Uoskeva::TShowScene;
 
@@ -62,7 +63,10 @@ class X11Present : public testing::Test {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs a real X server";
     }
-    void TearDown() override { TShmPresenter::Allow(true); }
+    void TearDown() override {
+        TShmPresenter::Allow(true);
+        TServerZoom::Choose(TServerZoom::TChoice::Ours);
+    }
 
     // A top-level view of the scene (as full screen and the screen saver have), shown, with
     // the scene painted after it appeared, so only changes reach it then.
@@ -136,6 +140,35 @@ TEST_F(X11Present, SharedMemoryPathShowsWhatQtsPathShows) {
         ASSERT_EQ(throughShm.size(), c.Size);
         EXPECT_GT(ColourCount(throughShm), 40u) << "the scene never reached the window";
         EXPECT_TRUE(throughShm == throughQt);
+    }
+}
+
+// The X server's zoom shows our scaler's pixels at every factor, borders included, after the
+// first frame, after changes and after the window lost its pixels.
+TEST_F(X11Present, ServersZoomShowsWhatOurScalerShows) {
+    for (const int32_t factor : {2, 3, 5}) {
+        SCOPED_TRACE(factor);
+        const QSize size(60 * factor + 13, 40 * factor + 8);
+        TShowScene source(60, 40);
+        TPaintBox scene(source, nullptr);
+        QImage shown[2];
+        for (const bool server : {false, true}) {
+            TServerZoom::Choose(server ? TServerZoom::TChoice::Server : TServerZoom::TChoice::Ours);
+            Paint(source, 1);
+            scene.Flush();
+            auto view = ShowView(scene, TScaleMode::Whole, size, true);
+            ASSERT_NE(view->NativePresenter(), nullptr);
+            Paint(source, 2);
+            scene.Flush();
+            Pump();
+            ASSERT_EQ(view->ZoomedByServer(), server);
+            view->repaint(QRect(3, 5, 40, 30));
+            Pump();
+            shown[server] = OnScreen(*view);
+            scene.ShowOn(nullptr);
+        }
+        EXPECT_GT(ColourCount(shown[1]), 40u) << "the scene never reached the window";
+        EXPECT_TRUE(shown[0] == shown[1]);
     }
 }
 
