@@ -30,13 +30,6 @@ install_peers() {
 
 SECONDS_EACH=$seconds WARMUP=$warmup ROUNDS=$rounds
 source bench/lib/measure.sh
-
-scripts/install-deps.sh
-cmake --build --preset release --target oskeva present_floor >/dev/null 2>&1 ||
-    scripts/build.sh release >/dev/null
-# Relative to the project's root, where the measuring side runs too: no spaces to split on.
-show=build/release/oskeva
-floor=build/release/bench/present_floor
 install_peers
 
 echo "CPU over ${seconds} s after ${warmup} s of warm-up, medians of ${rounds} rounds taken in" \

@@ -9,12 +9,6 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-20} WARMUP=3 ROUNDS=${ROUNDS:-3}
 source bench/lib/measure.sh
 
-scripts/install-deps.sh
-cmake --build --preset release --target oskeva present_floor >/dev/null 2>&1 ||
-    scripts/build.sh release >/dev/null
-show=build/release/oskeva
-floor=build/release/bench/present_floor
-
 echo "CPU over ${SECONDS_EACH} s after ${WARMUP} s of warm-up, medians of ${ROUNDS} rounds" \
      "taken in turn, % of one core (load average at start: $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%-30s %9s %9s %9s\n' "" program "X server" total

@@ -1,5 +1,13 @@
 # Medians of CPU over alternating rounds in one virtual X server: sourced by the bench scripts,
-# which set SECONDS_EACH, WARMUP and ROUNDS.
+# which set SECONDS_EACH, WARMUP and ROUNDS. Sourcing it prepares what is measured.
+
+# Installs what is missing and builds the show and the floor, named by paths relative to the
+# project's root, where the measuring side runs too: no spaces to split on.
+scripts/install-deps.sh
+cmake --build --preset release --target oskeva present_floor >/dev/null 2>&1 ||
+    scripts/build.sh release >/dev/null
+show=build/release/oskeva
+floor=build/release/bench/present_floor
 
 # Prints "LABEL PROGRAM% XSERVER% TOTAL%" lines, the medians over the rounds, for the entries
 # ("LABEL|COMMAND ARGS..."), all measured in one X server of SCREEN (WxHxDEPTH).
