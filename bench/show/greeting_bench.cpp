@@ -2,6 +2,7 @@
 // (their glyphs made, a line too wide fitted first), against the bar's greeting, which
 // takes nothing; and lettering the tower with a year once at start.
 
+#include "parts/greeting.h"
 #include "parts/greeting_text.h"
 #include "parts/tower_year.h"
 #include "sim_clock.h"
@@ -45,7 +46,7 @@ void BM_VoeuxTakingWords(benchmark::State& state) {
             ? std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting(QString::fromUtf8(text)))
             : Uoskeva::TGreetingCharacters{};
     for (auto _ : state) {
-        if (text) run.Show.OwnGreeting.SetWords(words);
+        if (text) run.Show.OwnGreeting().SetWords(words);
         run.Show.StartGreeting();
     }
 }
