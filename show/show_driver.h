@@ -40,6 +40,7 @@ class TShowDriver {
     const TShow& Show() const { return TheShow; }
     // Off until asked for.
     TShowSound& Sound() { return TheSound; }
+    const TShowSound& Sound() const { return TheSound; }
 
     // ---- the two events, each followed by the listeners
     void LaunchEvent();

@@ -2,10 +2,9 @@
 // (their glyphs made, a line too wide fitted first), against the bar's greeting, which
 // takes nothing; and lettering the tower with a year once at start.
 
-#include "parts/greeting.h"
 #include "parts/greeting_text.h"
 #include "parts/tower_year.h"
-#include "sim_clock.h"
+#include "show_driver.h"
 
 #include <sprites/tables.h>
 
@@ -16,8 +15,8 @@
 namespace {
 
 struct TQuietShow {
-    Uoskeva::TSimulatedClock Clock;
-    Uoskeva::TShow Show{Clock};
+    Uoskeva::TShowDriver Driver;
+    Uoskeva::TShow& Show = Driver.Show();
 };
 
 // Arg 0: the bar's own greeting; 1: "BONNE ANNÉE" (11 characters); 2: 40 Greek characters,

@@ -32,9 +32,11 @@ class TShowAssembly {
     TShowAssembly& operator=(const TShowAssembly&) = delete;
 
     TShowDriver& Driver() { return *TheDriver; }
+    const TShowDriver& Driver() const { return *TheDriver; }
     TShow& Show() { return TheDriver->Show(); }
     const TShow& Show() const { return TheDriver->Show(); }
     TShowSound& Sound() { return TheDriver->Sound(); }
+    const TShowSound& Sound() const { return TheDriver->Sound(); }
     TCountdownShow& Countdown() { return TheCountdown; }
     TShowActions& Actions() { return *TheActions; }
 

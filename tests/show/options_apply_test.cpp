@@ -94,8 +94,8 @@ TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
 
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
     std::vector<int32_t> sizes;
-    for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
-        sizes.push_back(form.Show.RocketPools().Pool(static_cast<int32_t>(k))->Count);
+    for (int32_t k = 1; k <= Uoskeva::RocketPoolCount; ++k)
+        sizes.push_back(form.Show.RocketPools().Pool(k)->Count);
     return sizes;
 }
 

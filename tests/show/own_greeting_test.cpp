@@ -128,7 +128,7 @@ TEST_F(OwnGreetingTest, LettersOfEveryScriptFlyInAndStandDrawn) {
 
         // A space between two letters leaves its own width and outline between them.
         Sprites::TBitmap measure(1, 1);
-        measure.Canvas().Font = Show->Font;
+        measure.Canvas().Font = Show->GreetingFont();
         for (int32_t j = 2; j < count; ++j)
             if (words[static_cast<size_t>(j - 1)] == " ") {
                 EXPECT_EQ(Pool().GetX(j + 1) - SpriteRect(j - 1).Right,
@@ -143,7 +143,7 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
     ASSERT_EQ(Pool().Count, 40);
     ASSERT_EQ(StepUntil(Standing, 5000), StandTick(40));
     Sprites::TBitmap measure(1, 1);
-    measure.Canvas().Font = Show->Font;
+    measure.Canvas().Font = Show->GreetingFont();
     const int32_t fullHeight = measure.Canvas().TextHeight("W");
     const int32_t sceneWidth = Show->Album()->Width;
     for (int32_t j = 1; j <= 40; ++j) {

@@ -48,9 +48,8 @@ struct TShowLog {
         if (LastLetterState != 3 && form.Show.Greeting().Letters().State == 3) ++GreetingsStood;
         LastTowerState = form.Show.Tower().Pool().State;
         LastLetterState = form.Show.Greeting().Letters().State;
-        for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
-            if (form.Show.RocketPools().Pool(static_cast<int32_t>(k))->State != 0)
-                ++BusyRocketPools;
+        for (int32_t k = 1; k <= Uoskeva::RocketPoolCount; ++k)
+            if (form.Show.RocketPools().Pool(k)->State != 0) ++BusyRocketPools;
     }
 };
 
@@ -72,7 +71,7 @@ void ExpectShowAtRest(const TForm1& form) {
     EXPECT_EQ(form.Show.Tower().Pool().State, 0);
     EXPECT_EQ(TowerDecors(*form.Show.Album(), form.Show.Tower().X(), form.Show.Tower().Y()), 1);
     for (int32_t j = 1; j <= form.Show.Stars().Pool().Count; ++j)
-        EXPECT_TRUE(Shown(form.Show.Stars().Pool()->GetSprite(j))) << "star " << j;
+        EXPECT_TRUE(Shown(*form.Show.Stars().Pool().GetSprite(j))) << "star " << j;
     EXPECT_GT(form.Assembly.Driver().SimulatedClock()->LaunchIntervalMs(), 0)
         << "the launcher still has its next turn";
 }
