@@ -7,6 +7,7 @@
 #include "steer/show_assembly.h"
 
 #include <QImage>
+#include <sprites/qt/image.h>
 
 #include <optional>
 #include <vector>
@@ -24,7 +25,9 @@ class TFilming {
     std::optional<QString> UnknownKey() const { return Assembly.UnknownKey(); }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
-    const QImage& Scene() const { return Assembly.Show().Scene().FrontBuffer().Image(); }
+    QImage Scene() const {
+        return Sprites::QtPlatform::ImageOf(Assembly.Show().Scene().FrontBuffer());
+    }
     // The sound mixed since the last call, interleaved left, right.
     std::vector<float> TakeSound() { return Track.Take(); }
 
