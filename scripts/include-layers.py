@@ -13,19 +13,22 @@ import os
 import re
 import sys
 
-# From the top down; the first pattern a module matches gives its layer.
+# From the top down; the first pattern a module matches gives its layer. The libraries of
+# CMakeLists.txt state the same order between targets (a layer links only those below it), but
+# every target sees every header of show/ on its include path, and a target says nothing of the
+# order inside it: this list keeps both. The core (oskeva_core) is the last five layers.
 LAYERS = [
     ("program", ["main"]),
     ("recording", ["record/*"]),
-    ("window", ["form"]),
-    ("steering", ["steer/*"]),
-    ("new year", ["newyear/*"]),
+    ("window", ["form", "timer"]),
+    ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
     ("presenting", ["present/*"]),
+    ("new year", ["newyear/*"]),
     ("the show's steps", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower",
                           "sim_clock"]),
     ("the show", ["show"]),
     ("sound", ["sound/*"]),
-    ("scene, values, pictures, sky", ["scene", "show_values", "timer", "parts/*"]),
+    ("scene, values, pictures, sky", ["scene", "show_values", "parts/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
