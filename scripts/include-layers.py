@@ -16,19 +16,21 @@ import sys
 # From the top down; the first pattern a module matches gives its layer. The libraries of
 # CMakeLists.txt state the same order between targets (a layer links only those below it), but
 # every target sees every header of show/ on its include path, and a target says nothing of the
-# order inside it: this list keeps both. The core (oskeva_core) is the last five layers.
+# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the New
+# Year's logic" down.
 LAYERS = [
     ("program", ["main"]),
     ("recording", ["record/*"]),
     ("window", ["form", "timer"]),
     ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
     ("presenting", ["present/*"]),
-    ("new year", ["newyear/*"]),
-    ("the show's steps", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower",
-                          "sim_clock"]),
-    ("the show", ["show"]),
+    ("the New Year's logic", ["newyear/*"]),
+    ("the driver", ["show_driver"]),
     ("sound", ["sound/*"]),
-    ("scene, values, pictures, sky", ["scene", "show_values", "parts/*"]),
+    ("the show", ["show"]),
+    ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
+    ("scene, values, clocks, cues, pictures, sky",
+     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
