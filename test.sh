@@ -27,4 +27,7 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
+# The web page is built for its tests in a real browser, which compare it with this build
+# (the sanitizer build's run compares the page the release run built).
+if [ "$preset" = release ]; then scripts/build-web.sh; fi
 ctest --preset "$preset" -j2

@@ -98,7 +98,7 @@ async function main() {
     window.oskevaPage.frames = ctx.frames;
     ctx.frames.upload(show.rectangles(show.start(good)));
     // A still picture (for tests and previews) is the end of its simulated show.
-    if (good.some(([name]) => name === 'still')) {
+    if (show.value('still')) {
         window.oskevaPage.ready = true;
         return;
     }

@@ -24,7 +24,6 @@ class ShowModule {
             value: c('web_value', 'number', ['string']),
             setValue: c('web_set_value', null, ['string', 'number']),
             setWords: c('web_set_words', 'string', ['string']),
-            text: c('web_text', 'string', ['string']),
             click: c('web_click', 'number', ['number', 'number']),
             quit: c('web_quit', null, []),
             soundRate: c('web_sound_rate', 'number', []),
@@ -72,7 +71,6 @@ class ShowModule {
     setValue(name, value) { this.api.setValue(name, value); }
     // The greeting's next words; the refusal's line, or '' when taken.
     setWords(words) { return this.api.setWords(words); }
-    text(name) { return this.api.text(name); }
     click(x, y) { return this.api.click(x, y) !== 0; }
     quit() { this.api.quit(); }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the show's web page into build/web/: index.html, its scripts and style, oskeva.js
+# and oskeva.wasm, static files that any web server can serve.
+#   scripts/build-web.sh
+# Debian's Emscripten compiles the show; nothing is downloaded. What the page takes from the
+# desktop build (the text it draws, as the desktop draws it) is made first by the native
+# build's host tool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Debian's Emscripten finds its own Node modules there when Node is newer than Debian's.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# Emscripten builds its system libraries once into its cache; one we cannot write is left
+# alone for a cache of our own.
+if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
+    export EM_CACHE=$PWD/build/emscripten-cache
+fi
+
+echo "==> The desktop's text for the page"
+[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+cmake --build --preset release --target oskeva_web_text
+build/release/oskeva_web_text build/web-build/generated/web_text_table.cpp
+
+echo "==> The show in WebAssembly"
+emcmake cmake -S show/web -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DOSKEVA_WEB_TEXT_TABLE="$PWD/build/web-build/generated/web_text_table.cpp" >/dev/null
+cmake --build build/web-build -j2
+
+echo "==> The page in build/web/"
+mkdir -p build/web
+cp show/web/page/*.html show/web/page/*.js show/web/page/*.css build/web/
+cp build/web-build/oskeva.js build/web-build/oskeva.wasm build/web/

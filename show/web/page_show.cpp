@@ -1,0 +1,178 @@
+#include "page_show.h"
+
+#include "newyear/click_launch.h"
+#include "newyear/countdown_show.h"
+#include "parts/launcher.h"
+#include "parts/rocket_states.h"
+#include "show.h"
+#include "sim_clock.h"
+
+#include <sprites/tables.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Uoskeva::Web {
+
+// The show's core put together for the page: its clock (the page's, or a simulated one for a
+// still picture), the show, its countdown and the presses the link asks for.
+class TPageShow::TParts {
+  public:
+    TParts(const TLinkOptions& options, TPageSound& sound, bool still)
+        : Clock(still ? static_cast<TShowClock&>(SimClock) : PageClock), Show(Clock),
+          Countdown(Show), Presses(options.Presses) {
+        Show.Sound.UseSinkMaker(sound.SinkMaker());
+        Apply(options);
+    }
+
+    void Apply(const TLinkOptions& options) {
+        if (options.Speed) Show.SetSpeed(*options.Speed);
+        if (options.Rockets) Show.SetRockets(*options.Rockets);
+        if (options.Trace) Show.SetTrace(*options.Trace);
+        if (options.Flashes) Show.SetFlashes(*options.Flashes);
+        if (options.Sound) Show.Sound.SetOn(*options.Sound);
+        if (options.Year) Show.ShowYear(*options.Year);
+        if (!options.Greeting.empty()) Show.OwnGreeting.SetWords(options.Greeting);
+    }
+
+    bool Action(const std::string& key) {
+        const auto entry = Entries().find(key);
+        if (entry == Entries().end()) return false;
+        entry->second(*this);
+        return true;
+    }
+
+    // The presses whose moment has come by `nowMs` of the show.
+    void RunDuePresses(int64_t nowMs) {
+        for (; NextPress < Presses.size() && Presses[NextPress].AtMs <= nowMs; ++NextPress)
+            Action(Presses[NextPress].Key);
+    }
+
+    int32_t BusyRocketPools() const {
+        int32_t busy = 0;
+        for (int32_t k = 1; k <= RocketPoolCount; ++k) {
+            const Sprites::TPool* pool = Show.RocketPools[size_t(k)];
+            busy += pool != nullptr && pool->State != RocketState::Idle;
+        }
+        return busy;
+    }
+
+    TPageClock PageClock;
+    TSimulatedClock SimClock;
+    TShowClock& Clock;
+    TShow Show;
+    TCountdownShow Countdown;
+    std::vector<TLinkPress> Presses;
+    size_t NextPress = 0;
+
+  private:
+    using TEntry = void (*)(TParts&);
+    // The keys table's entries that run something in the show.
+    static const std::map<std::string, TEntry>& Entries() {
+        static const std::map<std::string, TEntry> entries{
+            {"V", [](TParts& p) { p.Show.StartGreeting(); }},
+            {"S", [](TParts& p) { p.Show.StartSurprise(); }},
+            {"F", [](TParts& p) { p.Show.SetFlashes(!p.Show.Flashes()); }},
+            {"T", [](TParts& p) { p.Show.SetTrace(!p.Show.Trace()); }},
+            {"E", [](TParts& p) { p.Show.ClearTraces(); }},
+            {"+", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() + 1); }},
+            {"=", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() + 1); }},
+            {"-", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() - 1); }},
+            {"]", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() + 1); }},
+            {"[", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() - 1); }},
+            {"C", [](TParts& p) { p.Countdown.Toggle(); }},
+            {"M", [](TParts& p) { p.Show.Sound.Toggle(); }},
+        };
+        return entries;
+    }
+};
+
+TPageShow::TPageShow(const TLinkOptions& options)
+    : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still) {
+    // Both sources of chance, as the desktop seeds them, before the pools take their sizes.
+    if (options.Seed) {
+        Sprites::SeedStream(*options.Seed);
+        SeedStartAngles(*options.Seed);
+    }
+    Parts = std::make_unique<TParts>(options, Sound, Still);
+    TakeChanges(); // the first picture, as a view's first paint draws it
+    if (Still) RunStill(options.DurationMs);
+}
+
+TPageShow::~TPageShow() = default;
+
+// A recording's order of one display frame: the presses due, the changes taken, then the
+// clock's events, the changes taken after each.
+void TPageShow::RunStill(int64_t ms) {
+    TSimulatedClock& clock = Parts->SimClock;
+    while (clock.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
+        Parts->RunDuePresses(clock.NowMs());
+        TakeChanges();
+        clock.Advance(Parts->Show, [this](TSimulatedClock::TEvent) { TakeChanges(); });
+    }
+    Changed = {Sprites::Rect(0, 0, TShow::SceneWidth, TShow::SceneHeight)};
+    Pixels.Update(Parts->Show.Scene.FrontBuffer(), Changed);
+}
+
+void TPageShow::Frame(double nowMs) {
+    if (Still) return;
+    if (StartMs < 0) StartMs = nowMs;
+    Parts->RunDuePresses(int64_t(nowMs - StartMs));
+    Parts->PageClock.Frame(Parts->Show, nowMs);
+    TakeChanges();
+}
+
+std::vector<Sprites::TRect> TPageShow::TakeUploads() {
+    std::vector<Sprites::TRect> taken;
+    taken.swap(Changed);
+    return taken;
+}
+
+void TPageShow::TakeChanges() {
+    const std::vector<Sprites::TRect> taken = Parts->Show.Scene.TakeChanges();
+    Pixels.Update(Parts->Show.Scene.FrontBuffer(), taken);
+    Changed.insert(Changed.end(), taken.begin(), taken.end());
+}
+
+bool TPageShow::Action(const std::string& key) {
+    const bool known = Parts->Action(key);
+    TakeChanges();
+    return known;
+}
+
+int32_t TPageShow::Value(const std::string& name) const {
+    const TShow& show = Parts->Show;
+    if (name == "speed") return show.Speed();
+    if (name == "rockets") return show.Rockets();
+    if (name == "trace") return show.Trace();
+    if (name == "flashes") return show.Flashes();
+    if (name == "sound") return show.Sound.IsOn();
+    if (name == "countdown") return Parts->Countdown.IsOn();
+    if (name == "still") return Still;
+    if (name == "greeting") return show.LetterPool ? show.LetterPool->State : 0;
+    if (name == "surprise") return show.TowerPool ? show.TowerPool->State : 0;
+    if (name == "busy") return Parts->BusyRocketPools();
+    return 0;
+}
+
+void TPageShow::SetValue(const std::string& name, int32_t value) {
+    TShow& show = Parts->Show;
+    if (name == "speed") show.SetSpeed(value);
+    if (name == "rockets") show.SetRockets(value);
+    if (name == "trace") show.SetTrace(value != 0);
+    if (name == "flashes") show.SetFlashes(value != 0);
+    if (name == "sound") show.Sound.SetOn(value != 0);
+    TakeChanges();
+}
+
+std::string TPageShow::SetWords(const std::string& words) {
+    return Parts->Show.OwnGreeting.SetWords(words);
+}
+
+bool TPageShow::Click(int32_t x, int32_t y) {
+    const bool launched = LaunchAt(Parts->Show, x, y);
+    TakeChanges();
+    return launched;
+}
+
+} // namespace Uoskeva::Web
