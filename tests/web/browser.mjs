@@ -19,6 +19,7 @@ export async function openBrowser() {
     });
     return {
         context,
+        profile,
         async close() {
             await context.close();
             await rm(profile, { recursive: true, force: true });
