@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Debian's package checker on both packages: no error and no warning. Its informational
-# notes are printed and allowed; the README says why each of them stays.
+# notes are printed and allowed; docs/packaging.md says why each of them stays.
 #   lintian_test.sh PACKAGE_DIR VERSION
 set -euo pipefail
 package_dir=$1 version=$2
