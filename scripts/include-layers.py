@@ -16,6 +16,7 @@ import sys
 # From the top down; the first pattern a module matches gives its layer.
 LAYERS = [
     ("program", ["main"]),
+    ("web page", ["web/*"]),
     ("recording", ["record/*"]),
     ("window", ["form"]),
     ("steering", ["steer/*"]),
