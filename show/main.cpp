@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <sprites/qt/services.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +74,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
     QApplication app(argc, argv);
+    Sprites::QtPlatform::InstallServices();
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
