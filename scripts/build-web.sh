@@ -15,14 +15,20 @@ if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
     export EM_CACHE=$PWD/build/emscripten-cache
 fi
 
-echo "==> The desktop's text for the page"
+echo "==> The desktop's pictures and text for the page"
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build --preset release --target oskeva_web_text
-build/release/oskeva_web_text build/web-build/generated/web_text_table.cpp
+cmake --build --preset release -j2 --target embedded_pictures oskeva_web_text
+mkdir -p build/web-build/generated
+table=build/web-build/generated/web_text_table.cpp
+build/release/oskeva_web_text "$table.new"
+# Written again only when it changed, so an unchanged table compiles no more.
+if cmp -s "$table.new" "$table"; then rm "$table.new"; else mv "$table.new" "$table"; fi
 
 echo "==> The show in WebAssembly"
 emcmake cmake -S show/web -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DOSKEVA_WEB_TEXT_TABLE="$PWD/build/web-build/generated/web_text_table.cpp" >/dev/null
+    -DOSKEVA_WEB_TEXT_TABLE="$PWD/$table" \
+    -DOSKEVA_PICTURES_SOURCE="$PWD/build/release/generated/pictures/embedded_pictures.cpp" \
+    >/dev/null
 cmake --build build/web-build -j2
 
 echo "==> The page in build/web/"
