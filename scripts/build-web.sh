@@ -20,7 +20,8 @@ echo "==> The desktop's pictures and text for the page"
 cmake --build --preset release -j2 --target embedded_pictures oskeva_web_text
 mkdir -p build/web-build/generated
 table=build/web-build/generated/web_text_table.cpp
-build/release/oskeva_web_text "$table.new"
+# Qt asks for a runtime directory even offscreen.
+XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/release/oskeva_web_text "$table.new"
 # Written again only when it changed, so an unchanged table compiles no more.
 if cmp -s "$table.new" "$table"; then rm "$table.new"; else mv "$table.new" "$table"; fi
 

@@ -32,7 +32,16 @@ class TPageShow::TParts {
         if (options.Flashes) Show.SetFlashes(*options.Flashes);
         if (options.Sound) Show.Sound.SetOn(*options.Sound);
         if (options.Year) Show.ShowYear(*options.Year);
-        if (!options.Greeting.empty()) Show.OwnGreeting.SetWords(options.Greeting);
+        if (!options.Greeting.empty()) SetWords(options.Greeting);
+    }
+
+    // The greeting's next words, cut into characters as the desktop cuts them; the reason
+    // they cannot be a greeting, or "".
+    std::string SetWords(const std::string& words) {
+        auto read = ReadGreeting(QString::fromStdString(words));
+        if (const auto* why = std::get_if<QString>(&read)) return "greeting " + why->toStdString();
+        Show.OwnGreeting.SetWords(std::get<TGreetingCharacters>(std::move(read)));
+        return "";
     }
 
     bool Action(const std::string& key) {
@@ -166,7 +175,7 @@ void TPageShow::SetValue(const std::string& name, int32_t value) {
 }
 
 std::string TPageShow::SetWords(const std::string& words) {
-    return Parts->Show.OwnGreeting.SetWords(words);
+    return Parts->SetWords(words);
 }
 
 bool TPageShow::Click(int32_t x, int32_t y) {

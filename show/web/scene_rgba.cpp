@@ -7,8 +7,7 @@ namespace Uoskeva::Web {
 TSceneRgba::TSceneRgba(int32_t width, int32_t height)
     : Width(width), Height(height), Rgba(size_t(width) * size_t(height) * 4, 0) {}
 
-void TSceneRgba::Update(const Sprites::TBitmap& scene,
-                        const std::vector<Sprites::TRect>& changes) {
+void TSceneRgba::Update(const Sprites::TBitmap& scene, const std::vector<Sprites::TRect>& changes) {
     const uint32_t* words = scene.Words();
     if (!words) return;
     const int32_t right = std::min(Width, scene.Width());

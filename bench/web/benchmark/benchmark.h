@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <memory>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -97,7 +97,9 @@ inline int RunAll(int argc, char** argv) {
     int64_t fixedIterations = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const auto value = [&arg](const char* prefix) { return arg.substr(std::string(prefix).size()); };
+        const auto value = [&arg](const char* prefix) {
+            return arg.substr(std::string(prefix).size());
+        };
         if (arg.rfind("--benchmark_filter=", 0) == 0) filter = value("--benchmark_filter=");
         if (arg.rfind("--benchmark_repetitions=", 0) == 0)
             repetitions = std::max(1, std::stoi(value("--benchmark_repetitions=")));
@@ -120,12 +122,14 @@ inline int RunAll(int argc, char** argv) {
                 continue;
             }
             int64_t iterations = 1;
-            while (SecondsOf(benchmark->Run, args, iterations) < minSeconds / 10 && iterations < (int64_t(1) << 40))
+            while (SecondsOf(benchmark->Run, args, iterations) < minSeconds / 10 &&
+                   iterations < (int64_t(1) << 40))
                 iterations *= 2;
             iterations *= 10;
             std::vector<double> perIteration;
             for (int r = 0; r < repetitions; ++r)
-                perIteration.push_back(SecondsOf(benchmark->Run, args, iterations) / double(iterations));
+                perIteration.push_back(SecondsOf(benchmark->Run, args, iterations) /
+                                       double(iterations));
             std::sort(perIteration.begin(), perIteration.end());
             std::printf("%-40s median %12.0f ns  (min %.0f, max %.0f, %d rounds of %lld)\n",
                         name.c_str(), perIteration[perIteration.size() / 2] * 1e9,
@@ -140,8 +144,10 @@ inline int RunAll(int argc, char** argv) {
 
 #define BENCHMARK_CONCAT_(a, b) a##b
 #define BENCHMARK_CONCAT(a, b) BENCHMARK_CONCAT_(a, b)
-#define BENCHMARK(function)                                                                      \
-    static ::benchmark::Benchmark* BENCHMARK_CONCAT(registered_, __LINE__) =                     \
+#define BENCHMARK(function)                                                                        \
+    static ::benchmark::Benchmark* BENCHMARK_CONCAT(registered_, __LINE__) =                       \
         ::benchmark::Register(#function, function)
-#define BENCHMARK_MAIN()                                                                         \
-    int main(int argc, char** argv) { return ::benchmark::RunAll(argc, argv); }
+#define BENCHMARK_MAIN()                                                                           \
+    int main(int argc, char** argv) {                                                              \
+        return ::benchmark::RunAll(argc, argv);                                                    \
+    }

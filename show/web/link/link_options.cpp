@@ -29,8 +29,7 @@ std::optional<int64_t> WholeNumber(const std::string& text, int64_t minimum, int
 }
 
 std::optional<bool> OnOff(const std::string& text) {
-    if (text.empty() || text == "on" || text == "1" || text == "true" || text == "yes")
-        return true;
+    if (text.empty() || text == "on" || text == "1" || text == "true" || text == "yes") return true;
     if (text == "off" || text == "0" || text == "false" || text == "no") return false;
     return std::nullopt;
 }
@@ -40,9 +39,8 @@ std::optional<TTimeOfDay> TimeOfDay(const std::string& text) {
     if (first == std::string::npos || first == 0 || first > 2) return std::nullopt;
     const size_t second = text.find(':', first + 1);
     const std::string hours = text.substr(0, first);
-    const std::string minutes = text.substr(first + 1, second == std::string::npos
-                                                           ? std::string::npos
-                                                           : second - first - 1);
+    const std::string minutes = text.substr(
+        first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     const std::string seconds = second == std::string::npos ? "00" : text.substr(second + 1);
     if (minutes.size() != 2 || seconds.size() != 2) return std::nullopt;
     const auto h = WholeNumber(hours, 0, 23);
@@ -60,7 +58,8 @@ std::optional<int64_t> Milliseconds(const std::string& text, int64_t most) {
     if (whole.size() > 6 || !AllDigits(whole)) return std::nullopt;
     if (dot != std::string::npos && (part.empty() || part.size() > 3 || !AllDigits(part)))
         return std::nullopt;
-    const int64_t ms = std::stoll(whole) * 1000 + (part.empty() ? 0 : std::stoll((part + "00").substr(0, 3)));
+    const int64_t ms =
+        std::stoll(whole) * 1000 + (part.empty() ? 0 : std::stoll((part + "00").substr(0, 3)));
     if (ms > most) return std::nullopt;
     return ms;
 }
@@ -105,8 +104,10 @@ struct TRule {
 };
 
 template <typename F> TRule Rule(std::string takes, F read) {
-    return {std::move(takes), [read](const std::string& v, TLinkOptions& o,
-                                     bool (*zone)(const std::string&)) { return read(v, o, zone); }};
+    return {std::move(takes),
+            [read](const std::string& v, TLinkOptions& o, bool (*zone)(const std::string&)) {
+                return read(v, o, zone);
+            }};
 }
 
 bool ReadRange(std::optional<int32_t>& field, const std::string& text, const TValueRange& range) {
@@ -124,20 +125,20 @@ using Zone = bool (*)(const std::string&);
 
 const std::map<std::string, TRule>& Rules() {
     static const std::map<std::string, TRule> rules{
-        {"speed", Rule(TakesRange(SpeedRange), [](auto& v, auto& o, Zone) {
-             return ReadRange(o.Speed, v, SpeedRange);
-         })},
-        {"rockets", Rule(TakesRange(RocketsRange), [](auto& v, auto& o, Zone) {
-             return ReadRange(o.Rockets, v, RocketsRange);
-         })},
+        {"speed", Rule(TakesRange(SpeedRange),
+                       [](auto& v, auto& o, Zone) { return ReadRange(o.Speed, v, SpeedRange); })},
+        {"rockets",
+         Rule(TakesRange(RocketsRange),
+              [](auto& v, auto& o, Zone) { return ReadRange(o.Rockets, v, RocketsRange); })},
         {"trace", Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Trace, v); })},
         {"flashes",
          Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Flashes, v); })},
         {"sound", Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Sound, v); })},
-        {"scale", Rule("whole or fit", [](auto& v, auto& o, Zone) {
-             o.Fit = v == "fit";
-             return v == "fit" || v == "whole";
-         })},
+        {"scale", Rule("whole or fit",
+                       [](auto& v, auto& o, Zone) {
+                           o.Fit = v == "fit";
+                           return v == "fit" || v == "whole";
+                       })},
         {"greeting", Rule("text of 1 to " + std::to_string(MaxGreetingCharacters) +
                               " characters without control characters",
                           [](auto& v, auto& o, Zone) {
@@ -165,11 +166,12 @@ const std::map<std::string, TRule>& Rules() {
                           o.Zone = v;
                           return true;
                       })},
-        {"seed", Rule("a whole number from 0 to 4294967295", [](auto& v, auto& o, Zone) {
-             const auto seed = WholeNumber(v, 0, 4294967295LL);
-             if (seed) o.Seed = uint32_t(*seed);
-             return seed.has_value();
-         })},
+        {"seed", Rule("a whole number from 0 to 4294967295",
+                      [](auto& v, auto& o, Zone) {
+                          const auto seed = WholeNumber(v, 0, 4294967295LL);
+                          if (seed) o.Seed = uint32_t(*seed);
+                          return seed.has_value();
+                      })},
         {"press", Rule("a list of SECONDS:KEY, such as 3:V,8:S,20:E, with keys of the keys table",
                        [](auto& v, auto& o, Zone) {
                            auto presses = Presses(v);
@@ -182,11 +184,12 @@ const std::map<std::string, TRule>& Rules() {
                               if (ms) o.DurationMs = *ms;
                               return ms.has_value();
                           })},
-        {"still", Rule("on or off", [](auto& v, auto& o, Zone) {
-             const auto still = OnOff(v);
-             o.Still = still.value_or(false);
-             return still.has_value();
-         })},
+        {"still", Rule("on or off",
+                       [](auto& v, auto& o, Zone) {
+                           const auto still = OnOff(v);
+                           o.Still = still.value_or(false);
+                           return still.has_value();
+                       })},
     };
     return rules;
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ void AddGlyph(TTable& table, const Sprites::TFont& font, char c, const QFontMetr
         uint8_t byte = 0;
         int32_t filled = 0;
         for (int32_t x = left; x < right; ++x) {
-            byte = uint8_t(byte << 1) | (pixels[size_t(y) * size_t(width) + size_t(x)] != 0xFF000000u);
+            byte =
+                uint8_t(byte << 1) | (pixels[size_t(y) * size_t(width) + size_t(x)] != 0xFF000000u);
             if (++filled == 8) {
                 table.Bits.push_back(byte);
                 byte = 0;
@@ -100,12 +102,12 @@ void AddGlyph(TTable& table, const Sprites::TFont& font, char c, const QFontMetr
         }
         if (filled > 0) table.Bits.push_back(uint8_t(byte << (8 - filled)));
     }
-    table.Glyphs.push_back("{" + std::to_string(uint32_t(uint8_t(c))) + ", " +
-                           std::to_string(In64ths(metrics.horizontalAdvance(QString(QChar(c))))) +
-                           ", " + std::to_string(left - rim) + ", " +
-                           std::to_string(top - rim - extent.Ascent) + ", " +
-                           std::to_string(right - left) + ", " + std::to_string(bottom - top) +
-                           ", " + std::to_string(bitsAt) + "}");
+    std::ostringstream glyph;
+    glyph << "{" << uint32_t(uint8_t(c)) << ", "
+          << In64ths(metrics.horizontalAdvance(QString(QChar(c)))) << ", " << left - rim << ", "
+          << top - rim - extent.Ascent << ", " << right - left << ", " << bottom - top << ", "
+          << bitsAt << "}";
+    table.Glyphs.push_back(glyph.str());
 }
 
 void AddKerning(TTable& table, const QFontMetricsF& metrics) {
@@ -128,11 +130,11 @@ void AddFont(TTable& table, const TWanted& wanted) {
         AddGlyph(table, font, c, metrics);
     const int32_t kerningAt = wanted.Kerning ? int32_t(table.Kerning.size()) : -1;
     if (wanted.Kerning) AddKerning(table, metrics);
-    table.Fonts.push_back("{\"" + font.Name + "\", " + std::to_string(font.Height) + ", " +
-                          (font.Bold ? "true" : "false") + ", " + std::to_string(line.Height) +
-                          ", " + std::to_string(line.Ascent) + ", " + std::to_string(firstGlyph) +
-                          ", " + std::to_string(wanted.Characters.size()) + ", " +
-                          std::to_string(kerningAt) + "}");
+    std::ostringstream entry;
+    entry << "{\"" << font.Name << "\", " << font.Height << ", " << (font.Bold ? "true" : "false")
+          << ", " << line.Height << ", " << line.Ascent << ", " << firstGlyph << ", "
+          << wanted.Characters.size() << ", " << kerningAt << "}";
+    table.Fonts.push_back(entry.str());
 }
 
 template <typename T> void WriteList(std::ofstream& out, const std::vector<T>& items) {

@@ -33,8 +33,8 @@ const std::string A = " ";
 const std::string V = "!";
 
 TEST(TableText, WidthIsTheRoundedSumOfAdvancesAndPairKerning) {
-    EXPECT_EQ(TTableText::Find(Greeting, A)->Extent().Width, 9);   // 9.375
-    EXPECT_EQ(TTableText::Find(Greeting, V)->Extent().Width, 10);  // 9.5 rounds up
+    EXPECT_EQ(TTableText::Find(Greeting, A)->Extent().Width, 9);      // 9.375
+    EXPECT_EQ(TTableText::Find(Greeting, V)->Extent().Width, 10);     // 9.5 rounds up
     EXPECT_EQ(TTableText::Find(Greeting, A + V)->Extent().Width, 18); // 18.875 - 0.625 = 18.25
     EXPECT_EQ(TTableText::Find(Greeting, V + A)->Extent().Width, 19); // 18.875
     EXPECT_EQ(TTableText::Find(Greeting, A + V)->Extent().Height, 31);
