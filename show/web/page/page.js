@@ -84,6 +84,7 @@ function makePage(ctx) {
 
 async function main() {
     const show = await loadShow();
+    window.oskevaPage.moduleMs = performance.now();
     const { good, bad } = readParameters(location.search, show);
     state.params = good;
     state.words = lastValue(good, 'greeting') ?? '';
@@ -96,7 +97,9 @@ async function main() {
     ctx.view.layout();
     ctx.frames = new Frames(show, canvas, () => ctx.bar.refresh());
     window.oskevaPage.frames = ctx.frames;
+    const startAt = performance.now();
     ctx.frames.upload(show.rectangles(show.start(good)));
+    window.oskevaPage.startMs = performance.now() - startAt;
     // A still picture (for tests and previews) is the end of its simulated show.
     if (show.value('still')) {
         window.oskevaPage.ready = true;
