@@ -10,7 +10,7 @@ void TPageClock::SetLaunchInterval(int32_t ms) {
     LaunchDue = Now + LaunchInterval;
 }
 
-bool TPageClock::Frame(TShow& show, double nowMs) {
+bool TPageClock::Frame(TShowDriver& driver, double nowMs) {
     if (!Started) {
         // The show asked for its first launch before the page's clock was known.
         LaunchDue += nowMs - Now;
@@ -23,9 +23,9 @@ bool TPageClock::Frame(TShow& show, double nowMs) {
     // was hidden.
     if (LaunchInterval > 0 && Now >= LaunchDue) {
         LaunchDue = Now + LaunchInterval; // the launcher's request sets it anew
-        show.LaunchEvent();
+        driver.LaunchEvent();
     }
-    show.FrameEvent();
+    driver.FrameEvent();
     return true;
 }
 

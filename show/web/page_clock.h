@@ -4,7 +4,8 @@
 // FramePeriodMs, as the desktop delivers its 1 ms timer, so a faster display does not speed
 // the show up; the launcher's event runs when its interval has run out, before the frame's.
 
-#include "show.h"
+#include "show_clock.h"
+#include "show_driver.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ class TPageClock : public TShowClock {
     static constexpr double EarlyMs = 2;
 
     // Runs the show's events due at `nowMs`; false when none was (a frame came too soon).
-    bool Frame(TShow& show, double nowMs);
+    bool Frame(TShowDriver& driver, double nowMs);
 
     void SetLaunchInterval(int32_t ms) override;
     void RestartLaunchWait() override { LaunchDue = Now + LaunchInterval; }

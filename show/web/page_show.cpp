@@ -5,6 +5,7 @@
 #include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "show.h"
+#include "show_driver.h"
 #include "sim_clock.h"
 
 #include <sprites/tables.h>
@@ -14,14 +15,15 @@
 
 namespace Uoskeva::Web {
 
-// The show's core put together for the page: its clock (the page's, or a simulated one for a
-// still picture), the show, its countdown and the presses the link asks for.
+// The show's core put together for the page: its driver (on the page's clock, or on a
+// simulated one for a still picture), its countdown and the presses the link asks for.
 class TPageShow::TParts {
   public:
     TParts(const TLinkOptions& options, TPageSound& sound, bool still)
-        : Clock(still ? static_cast<TShowClock&>(SimClock) : PageClock), Show(Clock),
-          Countdown(Show), Presses(options.Presses) {
-        Show.Sound.UseSinkMaker(sound.SinkMaker());
+        : Driver(still ? std::make_unique<TShowDriver>()
+                       : std::make_unique<TShowDriver>(PageClock)),
+          Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
+        Driver->Sound().UseSinkMaker(sound.SinkMaker());
         Apply(options);
     }
 
@@ -30,7 +32,7 @@ class TPageShow::TParts {
         if (options.Rockets) Show.SetRockets(*options.Rockets);
         if (options.Trace) Show.SetTrace(*options.Trace);
         if (options.Flashes) Show.SetFlashes(*options.Flashes);
-        if (options.Sound) Show.Sound.SetOn(*options.Sound);
+        if (options.Sound) Driver->Sound().SetOn(*options.Sound);
         if (options.Year) Show.ShowYear(*options.Year);
         if (!options.Greeting.empty()) SetWords(options.Greeting);
     }
@@ -40,7 +42,7 @@ class TPageShow::TParts {
     std::string SetWords(const std::string& words) {
         auto read = ReadGreeting(QString::fromStdString(words));
         if (const auto* why = std::get_if<QString>(&read)) return "greeting " + why->toStdString();
-        Show.OwnGreeting.SetWords(std::get<TGreetingCharacters>(std::move(read)));
+        Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(std::move(read)));
         return "";
     }
 
@@ -58,18 +60,12 @@ class TPageShow::TParts {
     }
 
     int32_t BusyRocketPools() const {
-        int32_t busy = 0;
-        for (int32_t k = 1; k <= RocketPoolCount; ++k) {
-            const Sprites::TPool* pool = Show.RocketPools[size_t(k)];
-            busy += pool != nullptr && pool->State != RocketState::Idle;
-        }
-        return busy;
+        return RocketPoolCount - int32_t(Show.Launcher().FreePools().size());
     }
 
-    TPageClock PageClock;
-    TSimulatedClock SimClock;
-    TShowClock& Clock;
-    TShow Show;
+    TPageClock PageClock; // before the driver, which may run on it
+    std::unique_ptr<TShowDriver> Driver;
+    TShow& Show;
     TCountdownShow Countdown;
     std::vector<TLinkPress> Presses;
     size_t NextPress = 0;
@@ -90,7 +86,7 @@ class TPageShow::TParts {
             {"]", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() + 1); }},
             {"[", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() - 1); }},
             {"C", [](TParts& p) { p.Countdown.Toggle(); }},
-            {"M", [](TParts& p) { p.Show.Sound.Toggle(); }},
+            {"M", [](TParts& p) { p.Driver->Sound().Toggle(); }},
         };
         return entries;
     }
@@ -104,6 +100,7 @@ TPageShow::TPageShow(const TLinkOptions& options)
         SeedStartAngles(*options.Seed);
     }
     Parts = std::make_unique<TParts>(options, Sound, Still);
+    Parts->Driver->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
     if (Still) RunStill(options.DurationMs);
 }
@@ -113,21 +110,21 @@ TPageShow::~TPageShow() = default;
 // A recording's order of one display frame: the presses due, the changes taken, then the
 // clock's events, the changes taken after each.
 void TPageShow::RunStill(int64_t ms) {
-    TSimulatedClock& clock = Parts->SimClock;
-    while (clock.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
-        Parts->RunDuePresses(clock.NowMs());
+    TShowDriver& driver = *Parts->Driver;
+    while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
+        Parts->RunDuePresses(driver.NowMs());
         TakeChanges();
-        clock.Advance(Parts->Show, [this](TSimulatedClock::TEvent) { TakeChanges(); });
+        driver.Advance();
     }
     Changed = {Sprites::Rect(0, 0, TShow::SceneWidth, TShow::SceneHeight)};
-    Pixels.Update(Parts->Show.Scene.FrontBuffer(), Changed);
+    Pixels.Update(Parts->Show.Scene().FrontBuffer(), Changed);
 }
 
 void TPageShow::Frame(double nowMs) {
     if (Still) return;
     if (StartMs < 0) StartMs = nowMs;
     Parts->RunDuePresses(int64_t(nowMs - StartMs));
-    Parts->PageClock.Frame(Parts->Show, nowMs);
+    Parts->PageClock.Frame(*Parts->Driver, nowMs);
     TakeChanges();
 }
 
@@ -138,8 +135,8 @@ std::vector<Sprites::TRect> TPageShow::TakeUploads() {
 }
 
 void TPageShow::TakeChanges() {
-    const std::vector<Sprites::TRect> taken = Parts->Show.Scene.TakeChanges();
-    Pixels.Update(Parts->Show.Scene.FrontBuffer(), taken);
+    const std::vector<Sprites::TRect> taken = Parts->Show.Scene().TakeChanges();
+    Pixels.Update(Parts->Show.Scene().FrontBuffer(), taken);
     Changed.insert(Changed.end(), taken.begin(), taken.end());
 }
 
@@ -155,11 +152,11 @@ int32_t TPageShow::Value(const std::string& name) const {
     if (name == "rockets") return show.Rockets();
     if (name == "trace") return show.Trace();
     if (name == "flashes") return show.Flashes();
-    if (name == "sound") return show.Sound.IsOn();
+    if (name == "sound") return Parts->Driver->Sound().IsOn();
     if (name == "countdown") return Parts->Countdown.IsOn();
     if (name == "still") return Still;
-    if (name == "greeting") return show.LetterPool ? show.LetterPool->State : 0;
-    if (name == "surprise") return show.TowerPool ? show.TowerPool->State : 0;
+    if (name == "greeting") return show.Greeting().Phase();
+    if (name == "surprise") return show.Tower().Phase();
     if (name == "busy") return Parts->BusyRocketPools();
     return 0;
 }
@@ -170,7 +167,7 @@ void TPageShow::SetValue(const std::string& name, int32_t value) {
     if (name == "rockets") show.SetRockets(value);
     if (name == "trace") show.SetTrace(value != 0);
     if (name == "flashes") show.SetFlashes(value != 0);
-    if (name == "sound") show.Sound.SetOn(value != 0);
+    if (name == "sound") Parts->Driver->Sound().SetOn(value != 0);
     TakeChanges();
 }
 

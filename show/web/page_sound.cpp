@@ -1,5 +1,6 @@
 #include "page_sound.h"
 
+#include "sound/device_sink.h"
 #include "sound/sound_sink.h"
 
 #include <algorithm>
@@ -42,3 +43,12 @@ const float* TPageSound::Render(int32_t frames) {
 }
 
 } // namespace Uoskeva::Web
+
+namespace Uoskeva::Sound {
+
+// A page has no device of its own: its show is handed the page's sinks (TPageSound).
+std::unique_ptr<TSoundSink> DeviceSink() {
+    return nullptr;
+}
+
+} // namespace Uoskeva::Sound
