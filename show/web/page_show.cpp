@@ -2,7 +2,9 @@
 
 #include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
+#include "parts/greeting.h"
 #include "parts/launcher.h"
+#include "parts/tower.h"
 #include "parts/rocket_states.h"
 #include "show.h"
 #include "show_driver.h"

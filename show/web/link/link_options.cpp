@@ -1,7 +1,6 @@
 #include "link/link_options.h"
 
 #include "parts/greeting_text.h"
-#include "parts/tower_year.h"
 #include "show_values.h"
 
 #include <algorithm>
@@ -146,13 +145,9 @@ const std::map<std::string, TRule>& Rules() {
                               o.Greeting = v;
                               return true;
                           })},
-        {"year", Rule("a whole number from " + std::to_string(FirstYear) + " to " +
-                          std::to_string(LastYear),
-                      [](auto& v, auto& o, Zone) {
-                          const auto year = WholeNumber(v, FirstYear, LastYear);
-                          if (year) o.Year = int32_t(*year);
-                          return year.has_value();
-                      })},
+        {"year", Rule(TakesRange(YearRange), [](auto& v, auto& o, Zone) {
+             return ReadRange(o.Year, v, YearRange);
+         })},
         {"countdown", Rule("nothing (the next New Year) or a time of day HH:MM or HH:MM:SS",
                            [](auto& v, auto& o, Zone) {
                                o.Countdown = true;
