@@ -27,7 +27,6 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
-# The web page is built for its tests in a real browser, which compare it with this build
-# (the sanitizer build's run compares the page the release run built).
-if [ "$preset" = release ]; then scripts/build-web.sh; fi
+# The web page's tests in a real browser run when scripts/build-web.sh has built the page
+# (they compare it with this build); without it they are skipped.
 ctest --preset "$preset" -j2

@@ -63,6 +63,35 @@ std::optional<int64_t> Milliseconds(const std::string& text, int64_t most) {
     return ms;
 }
 
+// Up to MaxGreetingCharacters code points of UTF-8 once the outer spaces are cut, and no
+// control character: what the greeting's own reader takes, before it cuts the words into the
+// characters the eye sees.
+bool GreetingAccepted(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(' ');
+    int32_t codePoints = 0;
+    for (size_t i = first; i <= last; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) return false;
+        if ((byte & 0xC0) != 0x80) ++codePoints;
+    }
+    return codePoints <= MaxGreetingCharacters;
+}
+
+// Area/City as the IANA database writes its names: letters, digits and _ + - in parts joined
+// by single slashes. A name never reads as a path (no "..", no leading slash).
+bool ZoneNameLooksRight(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name.front() == '/' || name.back() == '/') return false;
+    if (name.find("..") != std::string::npos || name.find("//") != std::string::npos) return false;
+    for (const char c : name) {
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (!plain && c != '/' && c != '_' && c != '+' && c != '-') return false;
+    }
+    return true;
+}
+
 // The keys a press may name: those of the keys table that run something in the show.
 bool ShowKey(const std::string& key) {
     static const char* const keys[] = {"V", "S", "F", "T", "E", "+", "=", "-", "]", "[", "C", "M"};
@@ -145,9 +174,8 @@ const std::map<std::string, TRule>& Rules() {
                               o.Greeting = v;
                               return true;
                           })},
-        {"year", Rule(TakesRange(YearRange), [](auto& v, auto& o, Zone) {
-             return ReadRange(o.Year, v, YearRange);
-         })},
+        {"year", Rule(TakesRange(YearRange),
+                      [](auto& v, auto& o, Zone) { return ReadRange(o.Year, v, YearRange); })},
         {"countdown", Rule("nothing (the next New Year) or a time of day HH:MM or HH:MM:SS",
                            [](auto& v, auto& o, Zone) {
                                o.Countdown = true;
