@@ -27,6 +27,7 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         const char* Value;
         const char* Takes; // nullptr: taken
     };
+    const std::string tooLong(41, 'A');
     const TCase cases[] = {
         {"speed", "0", nullptr},
         {"speed", "16", nullptr},
@@ -62,7 +63,7 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         {"duration", "86401", "seconds from 0 to 86400, up to three decimals"},
         {"greeting", "BONNE ANNEE", nullptr},
         {"greeting", "", "text of 1 to 40 characters"},
-        {"greeting", std::string(41, 'A').c_str(), "text of 1 to 40 characters"},
+        {"greeting", tooLong.c_str(), "text of 1 to 40 characters"},
     };
     for (const TCase& c : cases) {
         TLinkOptions options;
