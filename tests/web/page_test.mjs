@@ -215,11 +215,14 @@ describe('the bar, keys, menu and clicks', () => {
 
     test('a click fires a rocket at the pointer', async () => {
         await page.fill('#speed', '0');
-        await page.locator('#stage').focus();
-        const before = await value(page, 'busy');
-        await page.click('#scene', { position: { x: 300, y: 100 } });
-        assert.equal(await value(page, 'busy'), before + 1);
-        await page.fill('#speed', '6');
+        try {
+            await page.locator('#stage').focus();
+            const before = await value(page, 'busy');
+            await page.click('#scene', { position: { x: 300, y: 100 } });
+            assert.equal(await value(page, 'busy'), before + 1);
+        } finally {
+            await page.fill('#speed', '6');
+        }
     });
 
     test('Share gives the link of the show as set', async () => {
