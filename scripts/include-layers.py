@@ -20,6 +20,7 @@ import sys
 # Year's logic" down.
 LAYERS = [
     ("program", ["main"]),
+    ("web page", ["web/*"]),
     ("recording", ["record/*"]),
     ("window", ["form", "timer"]),
     ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
