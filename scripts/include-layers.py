@@ -16,6 +16,7 @@ import sys
 # From the top down; the first pattern a module matches gives its layer.
 LAYERS = [
     ("program", ["main"]),
+    ("the desktop's platform", ["platform_qt/*"]),
     ("recording", ["record/*"]),
     ("window", ["form"]),
     ("steering", ["steer/*"]),
@@ -26,6 +27,7 @@ LAYERS = [
     ("the show", ["show"]),
     ("sound", ["sound/*"]),
     ("scene, values, pictures, sky", ["scene", "show_values", "timer", "parts/*"]),
+    ("the platform's services", ["platform/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

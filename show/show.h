@@ -126,7 +126,7 @@ class TShow {
     TPictures Pictures;
     TShowScene Scene{SceneWidth, SceneHeight};
     // The greeting's glyphs are drawn in this font.
-    Sprites::TFont Font{"Arial", 27, Sprites::clRed, false};
+    Sprites::TFont Font = GreetingFont;
     std::unique_ptr<Sprites::TBitmap> Backdrop;
     std::unique_ptr<Sprites::TAlbum> Album;
     int32_t SceneCenterX = 0;

@@ -6,6 +6,8 @@
 #include "form.h"
 #include "present/present_platform.h"
 
+#include "platform_qt/qt_platform.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -69,6 +71,7 @@ class FrameCounter : public QObject {
 int main(int argc, char** argv) {
     Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
+    Uoskeva::InstallQtPlatform();
     double seconds = 30;
     int speed = -1;
     bool empty = false;

@@ -4,6 +4,7 @@
 
 #include "greeting_fit.h"
 #include "greeting_letters.h"
+#include "greeting_line.h"
 #include "greeting_states.h"
 #include "show.h"
 
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -161,13 +163,14 @@ void TakeOwnWords(TShow& show) {
     const auto& [words, prefix] = *taken;
     Sprites::TAlbum& album = *show.Album;
     const Sprites::TFont font = FitGreetingFont(words, show.Font, album.Width);
-    album.AddCharacterToons(prefix, words, font, GlyphOutlineColor, GlyphBackColor);
+    const std::vector<std::string> shown =
+        AddGreetingLetters(album, prefix, words, font, GlyphOutlineColor, GlyphBackColor);
 
     RetireLetters(show.LetterPool);
-    TPool& letters = *album.NewPool(static_cast<int32_t>(words.size()));
+    TPool& letters = *album.NewPool(static_cast<int32_t>(shown.size()));
     LoadLetters(letters, prefix, show.SceneCenterX, album.GetHeight());
     for (int32_t j = 1; j <= letters.Count; ++j)
-        if (IsBlank(words[static_cast<size_t>(j - 1)])) letters.Kill(j);
+        if (IsBlank(shown[static_cast<size_t>(j - 1)])) letters.Kill(j);
     letters.State = Idle;
     show.LetterPool = &letters;
 }
