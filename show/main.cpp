@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <sprites/qt/services.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +76,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
     QApplication app(argc, argv);
+    Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();
     // Before any window shows or any picture is filmed, but only the application knows the
     // fonts.

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <sprites/qt/services.h>
 
 #include <cstdio>
 #include <ctime>
@@ -71,6 +72,7 @@ class FrameCounter : public QObject {
 int main(int argc, char** argv) {
     Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
+    Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();
     double seconds = 30;
     int speed = -1;

@@ -11,6 +11,7 @@
 #include "steer/press_schedule.h"
 
 #include <QImage>
+#include <sprites/qt/image.h>
 
 #include <optional>
 #include <vector>
@@ -28,7 +29,7 @@ class TFilming {
     std::optional<QString> UnknownKey() const { return Presses.UnknownKey(); }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
-    const QImage& Scene() const { return Show.Scene.FrontBuffer().Image(); }
+    QImage Scene() const { return Sprites::QtPlatform::ImageOf(Show.Scene.FrontBuffer()); }
     // The sound mixed since the last call, interleaved left, right.
     std::vector<float> TakeSound() { return Track.Take(); }
 

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <sprites/qt/image.h>
 
 #include <functional>
 #include <memory>
@@ -348,7 +349,8 @@ TEST(FormScreen, TheFirstPaintShowsTheBackdrop) {
     }
     PumpEvents();
     const QImage shown = ScreenOfScene(form);
-    EXPECT_EQ(shown.pixel(100, 200) & 0xffffff, front.Image().pixel(100, 200) & 0xffffff);
+    EXPECT_EQ(shown.pixel(100, 200) & 0xffffff,
+              Sprites::QtPlatform::ImageOf(front).pixel(100, 200) & 0xffffff);
 }
 
 TEST(FormScreen, DamageReachesTheWindowInOneUpdateOfItsRegion) {

@@ -9,6 +9,7 @@
 #include "replay_driver.h"
 
 #include "form.h"
+#include <sprites/qt/image.h>
 #include <sprites/tables.h>
 
 #include <QDir>
@@ -38,10 +39,10 @@ std::vector<QImage> ReplayedScenes(uint32_t seed, int32_t events) {
     Uoskeva::TForm1 form;
     EXPECT_TRUE(ReplayDriver::ShowAndPaintFirst(form));
     ReplayDriver::TReplay replay(form, nullptr);
-    std::vector<QImage> scenes{form.PaintBox1.FrontBuffer().Image().copy()};
+    std::vector<QImage> scenes{Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()).copy()};
     for (int32_t event = 1; event <= events; ++event) {
         replay.Frame();
-        scenes.push_back(form.PaintBox1.FrontBuffer().Image().copy());
+        scenes.push_back(Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()).copy());
     }
     return scenes;
 }

@@ -7,6 +7,7 @@
 #include "parts/launcher.h"
 #include "replay_driver.h"
 
+#include <sprites/qt/image.h>
 #include <sprites/tables.h>
 
 #include <QImage>
@@ -134,8 +135,8 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
 
     THash hash;
     TReplay replay(form, [&] {
-        hash.Add(form.PaintBox1.FrontBuffer().Image());
-        hash.Add(form.Show.Album->Work->Image());
+        hash.Add(Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()));
+        hash.Add(Sprites::QtPlatform::ImageOf(*form.Show.Album->Work));
     });
     const std::vector<TPress> schedule = Schedule();
     auto nextPress = schedule.begin();

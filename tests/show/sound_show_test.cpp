@@ -12,6 +12,7 @@
 #include "parts/tower_states.h"
 #include "sound_capture.h"
 #include <QImage>
+#include <sprites/qt/image.h>
 
 #include <sprites/tables.h>
 
@@ -258,7 +259,8 @@ TEST_F(SoundShowTest, HearingTheShowChangesNothingInIt) {
             if (frame == 90) show.StartGreeting();
             show.FrameEvent();
         }
-        return std::make_pair(Sprites::StreamCursor, show.Scene.FrontBuffer().Image());
+        return std::make_pair(Sprites::StreamCursor,
+                              Sprites::QtPlatform::ImageOf(show.Scene.FrontBuffer()).copy());
     };
     const auto [cursorOff, pixelsOff] = run(false);
     const auto [cursorOn, pixelsOn] = run(true);

@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
+#include <sprites/qt/services.h>
 
 #include <malloc.h>
 
@@ -514,6 +515,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    Sprites::QtPlatform::InstallServices();
     std::printf("seed %u, %llu ticks\n", options->Seed,
                 static_cast<unsigned long long>(options->Ticks));
 
