@@ -21,6 +21,7 @@ import sys
 LAYERS = [
     ("program", ["main"]),
     ("web page", ["web/*"]),
+    ("the desktop's platform", ["platform_qt/*"]),
     ("recording", ["record/*"]),
     ("window", ["form", "timer"]),
     ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
@@ -32,6 +33,7 @@ LAYERS = [
     ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
     ("scene, values, clocks, cues, pictures, sky",
      ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
+    ("the platform's services", ["platform/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

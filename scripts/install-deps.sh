@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+          # the greeting's tests in Hebrew and Arabic
+          fonts-dejavu-core
           # the zones --zone counts in, read by Qt's time zones
           tzdata
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache

@@ -27,6 +27,7 @@
 // sound follows the show that way, and the show knows nothing of it.
 
 #include "listeners.h"
+#include "parts/greeting_text.h"
 #include "parts/own_greeting.h"
 #include "parts/pictures.h"
 #include "scene.h"
@@ -146,7 +147,7 @@ class TShow {
     TPictures BuiltInPictures;
     // The scene outlives the album, whose pools erase onto it.
     TShowScene SceneBuffers{SceneWidth, SceneHeight};
-    const Sprites::TFont Font{"Arial", 27, Sprites::clRed, false};
+    const Sprites::TFont Font = Uoskeva::GreetingFont;
     TOwnGreeting OwnWords;
     TCueListeners Cues;
     std::unique_ptr<TSky> Sky;

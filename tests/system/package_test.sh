@@ -36,7 +36,7 @@ expect_field "$program_deb" Depends 'libqt6widgets6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'fonts-liberation'
 expect_field "$program_deb" Depends 'tzdata'
-expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland$'
+expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland, fonts-dejavu-core, fonts-wqy-microhei$'
 expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'
 # The engine needs no Qt; its adapter brings it, and the engine of the same version.
