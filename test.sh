@@ -27,6 +27,6 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
-# The web page's tests in a real browser run when scripts/build-web.sh has built the page
-# (they compare it with this build); without it they are skipped.
+# The web page's tests in a real browser compare it with this build.
+if [ "$preset" = release ]; then scripts/build-web.sh; fi
 ctest --preset "$preset" -j2

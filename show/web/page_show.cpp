@@ -4,8 +4,9 @@
 #include "newyear/countdown_show.h"
 #include "parts/greeting.h"
 #include "parts/launcher.h"
-#include "parts/tower.h"
 #include "parts/rocket_states.h"
+#include "parts/tower.h"
+#include "platform/time_zones.h"
 #include "show.h"
 #include "show_driver.h"
 #include "sim_clock.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
 
 namespace Uoskeva::Web {
 
@@ -26,6 +28,11 @@ class TPageShow::TParts {
                        : std::make_unique<TShowDriver>(PageClock)),
           Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
         Driver->Sound().UseSinkMaker(sound.SinkMaker());
+        // A still picture counts on the show's own time, as a recording does.
+        if (still)
+            Countdown.SetClock([driver = Driver.get(), start = TimeZones().NowMs()] {
+                return start + driver->NowMs();
+            });
         Apply(options);
     }
 
@@ -37,13 +44,15 @@ class TPageShow::TParts {
         if (options.Sound) Driver->Sound().SetOn(*options.Sound);
         if (options.Year) Show.ShowYear(*options.Year);
         if (!options.Greeting.empty()) SetWords(options.Greeting);
+        if (!options.Zone.empty()) Countdown.SetZone(options.Zone);
+        if (options.Countdown) Countdown.Start(options.CountdownTime);
     }
 
     // The greeting's next words, cut into characters as the desktop cuts them; the reason
     // they cannot be a greeting, or "".
     std::string SetWords(const std::string& words) {
-        auto read = ReadGreeting(QString::fromStdString(words));
-        if (const auto* why = std::get_if<QString>(&read)) return "greeting " + why->toStdString();
+        auto read = ReadGreeting(words);
+        if (const auto* why = std::get_if<std::string>(&read)) return "greeting " + *why;
         Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(std::move(read)));
         return "";
     }

@@ -3,6 +3,8 @@
 
 #include "link/link_options.h"
 #include "page_show.h"
+#include "text/browser_cutter.h"
+#include "text/browser_drawer.h"
 #include "text/browser_text.h"
 #include "zones/browser_zones.h"
 
@@ -21,16 +23,14 @@ std::unique_ptr<TPageShow> Show;
 std::vector<int32_t> ChangedRects;
 std::string Line;
 
-bool ZoneExists(const std::string& name) {
-    return Uoskeva::TimeZones().HasZone(name);
-}
-
 // The platform's services, once, before anything is drawn or counted.
 void InstallBrowserServices() {
     static bool installed = false;
     if (installed) return;
     Sprites::InstallPlatformServices(MakeBrowserText());
     Uoskeva::InstallTimeZones(MakeBrowserZones());
+    Uoskeva::InstallTextCutter(MakeBrowserCutter());
+    Uoskeva::InstallTextDrawer(MakeBrowserDrawer());
     installed = true;
 }
 
@@ -42,7 +42,7 @@ TLinkOptions ReadLines(const std::string& lines) {
     while (std::getline(in, line)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
-        ReadLinkParameter(line.substr(0, tab), line.substr(tab + 1), options, ZoneExists);
+        ReadLinkParameter(line.substr(0, tab), line.substr(tab + 1), options);
     }
     return options;
 }
@@ -62,7 +62,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* web_option_error(const char* name, const char* value) {
     InstallBrowserServices();
     TLinkOptions ignored;
-    Line = ReadLinkParameter(name, value, ignored, ZoneExists);
+    Line = ReadLinkParameter(name, value, ignored);
     return Line.c_str();
 }
 

@@ -1,11 +1,13 @@
 #include "link/link_options.h"
 
+#include "newyear/countdown_zone.h"
 #include "parts/greeting_text.h"
 #include "show_values.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <variant>
 
 namespace Uoskeva::Web {
 
@@ -63,35 +65,6 @@ std::optional<int64_t> Milliseconds(const std::string& text, int64_t most) {
     return ms;
 }
 
-// Up to MaxGreetingCharacters code points of UTF-8 once the outer spaces are cut, and no
-// control character: what the greeting's own reader takes, before it cuts the words into the
-// characters the eye sees.
-bool GreetingAccepted(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
-    const size_t last = text.find_last_not_of(' ');
-    int32_t codePoints = 0;
-    for (size_t i = first; i <= last; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7F) return false;
-        if ((byte & 0xC0) != 0x80) ++codePoints;
-    }
-    return codePoints <= MaxGreetingCharacters;
-}
-
-// Area/City as the IANA database writes its names: letters, digits and _ + - in parts joined
-// by single slashes. A name never reads as a path (no "..", no leading slash).
-bool ZoneNameLooksRight(const std::string& name) {
-    if (name.empty() || name.size() > 64 || name.front() == '/' || name.back() == '/') return false;
-    if (name.find("..") != std::string::npos || name.find("//") != std::string::npos) return false;
-    for (const char c : name) {
-        const bool plain =
-            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!plain && c != '/' && c != '_' && c != '+' && c != '-') return false;
-    }
-    return true;
-}
-
 // The keys a press may name: those of the keys table that run something in the show.
 bool ShowKey(const std::string& key) {
     static const char* const keys[] = {"V", "S", "F", "T", "E", "+", "=", "-", "]", "[", "C", "M"};
@@ -128,14 +101,11 @@ std::string TakesRange(const TValueRange& range) {
 
 struct TRule {
     std::string Takes;
-    std::function<bool(const std::string&, TLinkOptions&, bool (*)(const std::string&))> Read;
+    std::function<bool(const std::string&, TLinkOptions&)> Read;
 };
 
 template <typename F> TRule Rule(std::string takes, F read) {
-    return {std::move(takes),
-            [read](const std::string& v, TLinkOptions& o, bool (*zone)(const std::string&)) {
-                return read(v, o, zone);
-            }};
+    return {std::move(takes), [read](const std::string& v, TLinkOptions& o) { return read(v, o); }};
 }
 
 bool ReadRange(std::optional<int32_t>& field, const std::string& text, const TValueRange& range) {
@@ -149,66 +119,65 @@ bool ReadFlag(std::optional<bool>& field, const std::string& text) {
     return field.has_value();
 }
 
-using Zone = bool (*)(const std::string&);
-
 const std::map<std::string, TRule>& Rules() {
     static const std::map<std::string, TRule> rules{
         {"speed", Rule(TakesRange(SpeedRange),
-                       [](auto& v, auto& o, Zone) { return ReadRange(o.Speed, v, SpeedRange); })},
+                       [](auto& v, auto& o) { return ReadRange(o.Speed, v, SpeedRange); })},
         {"rockets",
          Rule(TakesRange(RocketsRange),
-              [](auto& v, auto& o, Zone) { return ReadRange(o.Rockets, v, RocketsRange); })},
-        {"trace", Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Trace, v); })},
+              [](auto& v, auto& o) { return ReadRange(o.Rockets, v, RocketsRange); })},
+        {"trace", Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Trace, v); })},
         {"flashes",
-         Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Flashes, v); })},
-        {"sound", Rule("on or off", [](auto& v, auto& o, Zone) { return ReadFlag(o.Sound, v); })},
+         Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Flashes, v); })},
+        {"sound", Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Sound, v); })},
         {"scale", Rule("whole or fit",
-                       [](auto& v, auto& o, Zone) {
+                       [](auto& v, auto& o) {
                            o.Fit = v == "fit";
                            return v == "fit" || v == "whole";
                        })},
         {"greeting", Rule("text of 1 to " + std::to_string(MaxGreetingCharacters) +
                               " characters without control characters",
-                          [](auto& v, auto& o, Zone) {
-                              if (!GreetingAccepted(v)) return false;
+                          [](auto& v, auto& o) {
+                              if (!std::holds_alternative<TGreetingCharacters>(ReadGreeting(v)))
+                                  return false;
                               o.Greeting = v;
                               return true;
                           })},
         {"year", Rule(TakesRange(YearRange),
-                      [](auto& v, auto& o, Zone) { return ReadRange(o.Year, v, YearRange); })},
+                      [](auto& v, auto& o) { return ReadRange(o.Year, v, YearRange); })},
         {"countdown", Rule("nothing (the next New Year) or a time of day HH:MM or HH:MM:SS",
-                           [](auto& v, auto& o, Zone) {
+                           [](auto& v, auto& o) {
                                o.Countdown = true;
                                if (v.empty()) return true;
                                o.CountdownTime = TimeOfDay(v);
                                return o.CountdownTime.has_value();
                            })},
         {"zone", Rule("a time zone of the IANA database, such as Europe/Paris",
-                      [](auto& v, auto& o, Zone exists) {
-                          if (!ZoneNameLooksRight(v) || !exists(v)) return false;
-                          o.Zone = v;
-                          return true;
+                      [](auto& v, auto& o) {
+                          const auto zone = ReadTimeZone(v);
+                          if (zone) o.Zone = *zone;
+                          return zone.has_value();
                       })},
         {"seed", Rule("a whole number from 0 to 4294967295",
-                      [](auto& v, auto& o, Zone) {
+                      [](auto& v, auto& o) {
                           const auto seed = WholeNumber(v, 0, 4294967295LL);
                           if (seed) o.Seed = uint32_t(*seed);
                           return seed.has_value();
                       })},
         {"press", Rule("a list of SECONDS:KEY, such as 3:V,8:S,20:E, with keys of the keys table",
-                       [](auto& v, auto& o, Zone) {
+                       [](auto& v, auto& o) {
                            auto presses = Presses(v);
                            if (presses) o.Presses = std::move(*presses);
                            return presses.has_value();
                        })},
         {"duration", Rule("seconds from 0 to 86400, up to three decimals",
-                          [](auto& v, auto& o, Zone) {
+                          [](auto& v, auto& o) {
                               const auto ms = Milliseconds(v, 86400000);
                               if (ms) o.DurationMs = *ms;
                               return ms.has_value();
                           })},
         {"still", Rule("on or off",
-                       [](auto& v, auto& o, Zone) {
+                       [](auto& v, auto& o) {
                            const auto still = OnOff(v);
                            o.Still = still.value_or(false);
                            return still.has_value();
@@ -220,10 +189,10 @@ const std::map<std::string, TRule>& Rules() {
 } // namespace
 
 std::string ReadLinkParameter(const std::string& name, const std::string& value,
-                              TLinkOptions& options, bool (*zoneExists)(const std::string&)) {
+                              TLinkOptions& options) {
     const auto rule = Rules().find(name);
     if (rule == Rules().end()) return "";
-    if (rule->second.Read(value, options, zoneExists)) return "";
+    if (rule->second.Read(value, options)) return "";
     return name + " takes " + rule->second.Takes + ", not \"" + value + "\"";
 }
 

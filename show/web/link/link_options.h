@@ -3,6 +3,8 @@
 // by the same rules and ranges as its option, and a bad one is refused with the line that
 // says what it takes, so the page can show it and go on with the default.
 
+#include "newyear/wall_time.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,12 +15,6 @@ namespace Uoskeva::Web {
 struct TLinkPress {
     int64_t AtMs = 0;
     std::string Key; // as the keys table writes it: V, +, ], F11, Ctrl+Q
-};
-
-struct TTimeOfDay {
-    int32_t Hours = 0;
-    int32_t Minutes = 0;
-    int32_t Seconds = 0;
 };
 
 struct TLinkOptions {
@@ -41,8 +37,8 @@ struct TLinkOptions {
 
 // Reads one parameter into `options`; the line that refuses it ("speed takes a whole number
 // from 0 to 16, not "20""), or "" when it was taken. Names the page does not know are not
-// the show's and are left alone (""). `zoneExists` says whether a zone name is known.
+// the show's and are left alone (""). A zone must be one the installed time zones know.
 std::string ReadLinkParameter(const std::string& name, const std::string& value,
-                              TLinkOptions& options, bool (*zoneExists)(const std::string&));
+                              TLinkOptions& options);
 
 } // namespace Uoskeva::Web

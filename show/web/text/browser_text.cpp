@@ -36,12 +36,12 @@ EM_JS(void, web_text_draw, (const char* font, const char* text, int width, int h
 
 namespace Uoskeva::Web {
 
-namespace {
-
-std::string CssFont(const Sprites::TFont& font) {
+std::string CssFontOf(const Sprites::TFont& font) {
     return std::string(font.Bold ? "bold " : "") + std::to_string(std::max(1, font.Height)) +
            "px \"" + font.Name + "\", \"Liberation Sans\", Arial, sans-serif";
 }
+
+namespace {
 
 class TBrowserText final : public Sprites::TPlatformServices {
   public:
@@ -49,7 +49,7 @@ class TBrowserText final : public Sprites::TPlatformServices {
                                      const std::string& text) const override {
         if (const auto table = TTableText::Find(font, text)) return table->Extent();
         int lineAscent[2] = {0, 0};
-        const int width = web_text_measure(CssFont(font).c_str(), text.c_str(), lineAscent);
+        const int width = web_text_measure(CssFontOf(font).c_str(), text.c_str(), lineAscent);
         return {width, lineAscent[0], lineAscent[1]};
     }
 
@@ -72,7 +72,7 @@ class TBrowserText final : public Sprites::TPlatformServices {
     static void DrawByBrowser(const Sprites::TPixelView& pixels, int32_t x, int32_t baseline,
                               const Sprites::TFont& font, const std::string& text) {
         std::vector<unsigned char> lit(size_t(pixels.Width) * size_t(pixels.Height));
-        web_text_draw(CssFont(font).c_str(), text.c_str(), pixels.Width, pixels.Height, x, baseline,
+        web_text_draw(CssFontOf(font).c_str(), text.c_str(), pixels.Width, pixels.Height, x, baseline,
                       lit.data());
         const uint32_t word = 0xFF000000u | (uint32_t(Sprites::GetRValue(font.Color)) << 16) |
                               (uint32_t(Sprites::GetGValue(font.Color)) << 8) |

@@ -6,9 +6,12 @@
 #include <sprites/services.h>
 
 #include <memory>
+#include <string>
 
 namespace Uoskeva::Web {
 
 std::unique_ptr<Sprites::TPlatformServices> MakeBrowserText();
+// Font as a CSS font, falling back on the fonts that stand in for Arial.
+std::string CssFontOf(const Sprites::TFont& font);
 
 } // namespace Uoskeva::Web

@@ -99,4 +99,11 @@ void TTableText::Draw(const Sprites::TPixelView& pixels, int32_t x, int32_t base
     }
 }
 
+int64_t TTableText::UnkernedAdvance64() const {
+    int64_t sum = 0;
+    for (const TTableGlyph* glyph : Glyphs)
+        sum += glyph->Advance64;
+    return sum;
+}
+
 } // namespace Uoskeva::Web

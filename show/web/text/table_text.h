@@ -18,6 +18,8 @@ class TTableText {
     static std::optional<TTableText> Find(const Sprites::TFont& font, const std::string& text);
 
     Sprites::TTextExtent Extent() const;
+    // The glyphs' advances alone, in 64ths: the line as set letter by letter, without kerning.
+    int64_t UnkernedAdvance64() const;
     void Draw(const Sprites::TPixelView& pixels, int32_t x, int32_t baseline,
               Sprites::TColor color) const;
 

@@ -13,12 +13,8 @@ namespace {
 using Uoskeva::Web::ReadLinkParameter;
 using Uoskeva::Web::TLinkOptions;
 
-bool KnownZone(const std::string& name) {
-    return name == "Europe/Paris" || name == "UTC";
-}
-
 std::string Read(const std::string& name, const std::string& value, TLinkOptions& options) {
-    return ReadLinkParameter(name, value, options, KnownZone);
+    return ReadLinkParameter(name, value, options);
 }
 
 TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
