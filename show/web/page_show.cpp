@@ -3,6 +3,7 @@
 #include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
 #include "parts/greeting.h"
+#include "parts/greeting_text.h"
 #include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "parts/tower.h"
@@ -53,7 +54,12 @@ class TPageShow::TParts {
     std::string SetWords(const std::string& words) {
         auto read = ReadGreeting(words);
         if (const auto* why = std::get_if<std::string>(&read)) return "greeting " + *why;
-        Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(std::move(read)));
+        auto& characters = std::get<TGreetingCharacters>(read);
+        // As the desktop refuses them: a letter no font has would fly as an empty box.
+        if (const auto undrawn = UndrawnCharacter(characters, Show.GreetingFont()))
+            return "greeting takes letters that a font draws; no installed font draws " +
+                   DescribeCharacter(*undrawn);
+        Show.OwnGreeting().SetWords(std::move(characters));
         return "";
     }
 
