@@ -48,7 +48,9 @@ void TShow::FreeScene() {
     LetterPool = TowerPool = StarPool = nullptr;
 }
 
+// Only the last tick of an event is seen: its copies decide which of the others still count.
 void TShow::FrameEvent() {
+    const Sprites::TAlbumFrame frame(Album.get());
     for (int32_t i = 0; i < SpeedValue; ++i)
         Tick();
 }
