@@ -172,7 +172,8 @@ void BM_FrameEventShowPeak(benchmark::State& state) {
         state.counters["pixels_run_share"] =
             double(counts.PixelsRun) / double(counts.PixelsGathered);
 }
-BENCHMARK(BM_FrameEventShowPeak)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// A fixed count, so that an instruction count under callgrind divides by it.
+BENCHMARK(BM_FrameEventShowPeak)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 // The floor beside it: the bytes the peak's tick must move, each sprite's four copies
 // (restore, mask, image, show) done as plain row copies between buffers of the scene's

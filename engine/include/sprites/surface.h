@@ -224,6 +224,7 @@ class TBitmap {
 
   private:
     friend class TCanvas;
+    friend class TFrameCopies; // runs a frame's plain copies row by row
     // Taken again whenever Pixels is replaced, so a copy reaches the pixels without a call
     // into the image.
     void CacheLayout();
