@@ -115,6 +115,7 @@ void TSceneView::paintEvent(QPaintEvent* event) {
         Scene.TakeDamage();
         PresentAll();
     }
+    const bool bypassing = Native.Bypasses();
     if (TShmPresenter* presenter = Native.Presenter()) {
         // Only what the window system lost, or everything a new scale or size asks for.
         if (TServerZoom* zoom = ZoomFor(*presenter)) {
@@ -129,6 +130,7 @@ void TSceneView::paintEvent(QPaintEvent* event) {
         Whole = false;
         return;
     }
+    if (bypassing) return; // see TNativeSurface::Presenter
     if (QImage* direct = DirectTarget()) {
         ScaleInto(*direct, event->region());
         ++DirectPaints;
