@@ -55,7 +55,7 @@ void TViewModes::SetZoom(int32_t factor) {
         if (!Zoomed) {
             Zoomed = std::make_unique<TSceneView>(Scene.Source(), TScaleMode::Whole, &SceneArea);
             Zoomed->setFocusPolicy(Qt::ClickFocus);
-            if (OnNewView) OnNewView(*Zoomed, false);
+            OnNewView.Notify(*Zoomed, false);
         }
         Zoomed->resize(Scene.size() * factor);
         Zoomed->show();
@@ -119,7 +119,7 @@ void TViewModes::SetFullScreen(bool on) {
         Full->setFocusPolicy(Qt::StrongFocus);
         // Without a window manager nobody else makes the window cover the screen.
         if (screen) Full->setGeometry(screen->geometry());
-        if (OnNewView) OnNewView(*Full, true);
+        OnNewView.Notify(*Full, true);
         Full->showFullScreen();
         Full->activateWindow();
         Full->setFocus();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <sprites/qt/image.h>
 
 #include <functional>
 
@@ -59,7 +60,7 @@ TEST(SceneView, ScaledViewsTakeFinerDamageThatStillCoversEveryChange) {
     scene.Flush();
     Pump();
     const QImage shown = OnScreen(view);
-    const QImage& front = scene.FrontBuffer().Image();
+    const QImage front = Sprites::QtPlatform::ImageOf(scene.FrontBuffer());
     for (const QPoint dot : Dots)
         for (int32_t dy = 0; dy < Factor; ++dy)
             for (int32_t dx = 0; dx < Factor; ++dx)
@@ -103,7 +104,7 @@ TEST(SceneView, WritesEveryPixelOfTheRepaintEvenWhereTheSceneDidNotChange) {
         ASSERT_GT(view.DirectPaintCount(), directPaints) << "not painted into the window's store";
 
         const QImage shown = OnScreen(view);
-        const QImage& front = scene.FrontBuffer().Image();
+        const QImage front = Sprites::QtPlatform::ImageOf(scene.FrontBuffer());
         int32_t wrong = 0;
         for (int32_t y = 0; y < shown.height(); ++y)
             for (int32_t x = 0; x < shown.width(); ++x)
