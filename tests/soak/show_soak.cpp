@@ -12,6 +12,7 @@
 #include "form.h"
 #include "parts/greeting.h"
 #include "parts/launcher.h"
+#include "parts/tower.h"
 #include "restless_user.h"
 #include "test_support.h"
 
