@@ -149,7 +149,7 @@ TEST_F(OwnGreetingTest, RightToLeftWordsStandAsTheyReadAndFlyInInReadingOrder) {
         const auto count = static_cast<int32_t>(Words(text).size());
         ASSERT_EQ(Pool().Count, count);
         ASSERT_EQ(StepUntil(Standing, 5000), StandTick(count));
-        int32_t right = Show->Album->Width;
+        int32_t right = Show->Album()->Width;
         for (int32_t j = 1; j <= Pool().Count; ++j) {
             if (!Pool().GetSprite(j)) continue;
             EXPECT_LE(SpriteRect(j).Right, right) << "letter " << j;
@@ -169,8 +169,8 @@ TEST_F(OwnGreetingTest, LatinWordsOfOnesOwnLookAsTheBarsGreeting) {
     Fly("HAPPY NEW YEAR");
     for (int32_t j = 1; j <= 14; ++j) {
         SCOPED_TRACE(j);
-        const Sprites::TToon* own = Show->Album->FindToon("Greeting1-" + std::to_string(j));
-        const Sprites::TToon* bar = Show->Album->FindToon("Lettres" + std::to_string(j));
+        const Sprites::TToon* own = Show->Album()->FindToon("Greeting1-" + std::to_string(j));
+        const Sprites::TToon* bar = Show->Album()->FindToon("Lettres" + std::to_string(j));
         ASSERT_TRUE(own && bar);
         EXPECT_EQ(own->GlyphX, bar->GlyphX);
         EXPECT_EQ(own->GlyphY, bar->GlyphY);

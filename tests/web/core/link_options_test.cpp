@@ -88,8 +88,8 @@ TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     EXPECT_EQ(options.Flashes, false);
     EXPECT_EQ(options.Year, 2027);
     ASSERT_TRUE(options.CountdownTime.has_value());
-    EXPECT_EQ(options.CountdownTime->Hours, 23);
-    EXPECT_EQ(options.CountdownTime->Minutes, 59);
+    EXPECT_EQ(options.CountdownTime->Hour, 23);
+    EXPECT_EQ(options.CountdownTime->Minute, 59);
     EXPECT_EQ(options.DurationMs, 250);
     // In time order; a letter names its key whatever its case.
     ASSERT_EQ(options.Presses.size(), 2u);
