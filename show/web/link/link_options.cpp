@@ -123,12 +123,10 @@ const std::map<std::string, TRule>& Rules() {
     static const std::map<std::string, TRule> rules{
         {"speed", Rule(TakesRange(SpeedRange),
                        [](auto& v, auto& o) { return ReadRange(o.Speed, v, SpeedRange); })},
-        {"rockets",
-         Rule(TakesRange(RocketsRange),
-              [](auto& v, auto& o) { return ReadRange(o.Rockets, v, RocketsRange); })},
+        {"rockets", Rule(TakesRange(RocketsRange),
+                         [](auto& v, auto& o) { return ReadRange(o.Rockets, v, RocketsRange); })},
         {"trace", Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Trace, v); })},
-        {"flashes",
-         Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Flashes, v); })},
+        {"flashes", Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Flashes, v); })},
         {"sound", Rule("on or off", [](auto& v, auto& o) { return ReadFlag(o.Sound, v); })},
         {"scale", Rule("whole or fit",
                        [](auto& v, auto& o) {

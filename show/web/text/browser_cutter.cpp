@@ -58,7 +58,8 @@ class TBrowserCutter final : public TTextCutter {
         std::vector<std::string> characters;
         size_t at = 0;
         for (int i = 0; i < count && at < text.size(); ++i) {
-            const size_t length = std::min(size_t(std::max(lengths[size_t(i)], 0)), text.size() - at);
+            const size_t length =
+                std::min(size_t(std::max(lengths[size_t(i)], 0)), text.size() - at);
             characters.push_back(text.substr(at, length));
             at += length;
         }

@@ -72,8 +72,8 @@ class TBrowserText final : public Sprites::TPlatformServices {
     static void DrawByBrowser(const Sprites::TPixelView& pixels, int32_t x, int32_t baseline,
                               const Sprites::TFont& font, const std::string& text) {
         std::vector<unsigned char> lit(size_t(pixels.Width) * size_t(pixels.Height));
-        web_text_draw(CssFontOf(font).c_str(), text.c_str(), pixels.Width, pixels.Height, x, baseline,
-                      lit.data());
+        web_text_draw(CssFontOf(font).c_str(), text.c_str(), pixels.Width, pixels.Height, x,
+                      baseline, lit.data());
         const uint32_t word = 0xFF000000u | (uint32_t(Sprites::GetRValue(font.Color)) << 16) |
                               (uint32_t(Sprites::GetGValue(font.Color)) << 8) |
                               Sprites::GetBValue(font.Color);
