@@ -54,4 +54,6 @@ find_package(Sprites) and link Sprites::sprites.")
 # the packaged program does the same.
 target_link_options(oskeva PRIVATE LINKER:-z,relro,-z,now)
 
+include(cmake/record_package.cmake)
+
 include(CPack)

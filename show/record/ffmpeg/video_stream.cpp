@@ -57,6 +57,17 @@ void TuneEncoder(AVCodecContext& codec, TContainer container) {
     }
 }
 
+// What the pictures are, for players that convert them back: the show's colours are sRGB (the
+// primaries of BT.709, and a transfer players treat as BT.709's), converted to limited-range
+// YUV with BT.601's matrix (yuv_picture.h). Untagged, players guess BT.709's matrix for HD
+// sizes and shift the colours.
+void TagColours(AVCodecContext& codec) {
+    codec.colorspace = AVCOL_SPC_SMPTE170M;
+    codec.color_range = AVCOL_RANGE_MPEG;
+    codec.color_primaries = AVCOL_PRI_BT709;
+    codec.color_trc = AVCOL_TRC_BT709;
+}
+
 } // namespace
 
 std::unique_ptr<TVideoStream>
@@ -85,11 +96,13 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     Codec->time_base = {1, settings.Fps};
     Codec->framerate = {settings.Fps, 1};
     Codec->gop_size = 2 * settings.Fps;
-    Codec->colorspace = AVCOL_SPC_SMPTE170M;
-    Codec->color_range = AVCOL_RANGE_MPEG;
+    TagColours(*Codec);
     TuneEncoder(*Codec, settings.Container);
     if (!OpenEncoder(*Codec, added, "video", error)) return false;
     StreamIndex = added.Stream->index;
+    // Read by the WebM muxer as each picture's duration: without it, players that take the
+    // rate from the file (GStreamer) find none.
+    added.Stream->avg_frame_rate = Codec->framerate;
 
     Picture->format = Codec->pix_fmt;
     Picture->width = Codec->width;
