@@ -28,24 +28,39 @@ const char* EncoderName(TContainer container) {
     return "";
 }
 
-// Chosen by measuring speed, memory and size on recordings of the show (README,
-// "Recording"). Without look-ahead and B-frames x264 keeps a handful of pictures instead of
-// dozens (1920 x 1080: about 110 MB instead of 300) for files larger by half, which stay
-// small: the scene is mostly still. Below 1920 x 1080 veryfast makes files a quarter smaller
-// at little cost; from there on it costs a third more time than ultrafast, which the speed
-// that large pictures need cannot spare.
-constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
+// Chosen by measuring speed, memory and size on recordings of the show (docs/recording.md).
+// Without look-ahead and B-frames x264 keeps a handful of pictures instead of dozens
+// (1920 x 1080: about 110 MB instead of 500) for files larger by half, which stay small: the
+// scene is mostly still. Each size gets the smallest file that keeps its speed goal: veryfast
+// below 1920 x 1080; from there ultrafast with arithmetic coding (Main profile instead of
+// Constrained Baseline: files 14 % smaller for about 15 % more CPU; superfast, a third
+// smaller, took 28 % more, which 3 x real time cannot spare); plain ultrafast from
+// 3840 x 2160, which even so records slower than real time.
+struct TX264Choice {
+    const char* Preset;
+    const char* Params; // empty: the preset's own
+};
 
-const char* X264Preset(const AVCodecContext& codec) {
+constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
+constexpr int64_t SmallestPlainUltraFastArea = 3840 * 2160;
+
+TX264Choice X264ChoiceFor(const AVCodecContext& codec) {
     const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
-    return area < SmallestUltraFastArea ? "veryfast" : "ultrafast";
+    if (area < SmallestUltraFastArea) return {"veryfast", ""};
+    if (area < SmallestPlainUltraFastArea) return {"ultrafast", "cabac=1"};
+    return {"ultrafast", ""};
 }
 
 void TuneEncoder(AVCodecContext& codec, TContainer container) {
     if (container == TContainer::Mp4) {
-        av_opt_set(codec.priv_data, "preset", X264Preset(codec), 0);
+        const TX264Choice choice = X264ChoiceFor(codec);
+        av_opt_set(codec.priv_data, "preset", choice.Preset, 0);
+        // Also leaves the threads to x264, which then cuts each picture into slices, one per
+        // thread: measured, one thread costs as much CPU and makes files 1 to 2 % smaller,
+        // but uses one core of two.
         av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
         av_opt_set(codec.priv_data, "crf", "20", 0);
+        if (*choice.Params) av_opt_set(codec.priv_data, "x264-params", choice.Params, 0);
     } else if (container == TContainer::Webm) {
         av_opt_set(codec.priv_data, "deadline", "realtime", 0);
         av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
