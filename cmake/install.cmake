@@ -1,7 +1,7 @@
-# What `cmake --install` puts in place, in two components that become the two Debian
-# packages: "program" (the show with its menu entry, icon, manual, metadata and screen-saver
-# files) and "dev" (the engine as a package that other projects find with
-# find_package(Sprites)).
+# What `cmake --install` puts in place, in components that become the Debian packages:
+# "program" (the show with its menu entry, icon, manual, metadata and screen-saver files), "dev"
+# (the engine without Qt, found with find_package(Sprites)) and "dev_qt" (its Qt adapter,
+# find_package(Sprites COMPONENTS Qt)).
 include(CMakePackageConfigHelpers)
 
 install(TARGETS oskeva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
@@ -28,7 +28,7 @@ install(FILES ${OSKEVA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPON
 
 # Each package carries its own copyright and changelog, as every Debian package does.
 set(OSKEVA_DOCS ${OSKEVA_MAN_PAGE})
-foreach(package oskeva libsprites-dev)
+foreach(package oskeva libsprites-dev libsprites-qt-dev)
   set(PACKAGE_NAME ${package})
   set(changelog ${CMAKE_CURRENT_BINARY_DIR}/packaging/${package}/changelog)
   configure_file(packaging/changelog.in ${changelog} @ONLY)
@@ -36,6 +36,8 @@ foreach(package oskeva libsprites-dev)
   list(APPEND OSKEVA_DOCS ${changelog}.gz)
   if(package STREQUAL oskeva)
     set(component program)
+  elseif(package STREQUAL libsprites-qt-dev)
+    set(component dev_qt)
   else()
     set(component dev)
   endif()
@@ -51,6 +53,14 @@ install(TARGETS sprites EXPORT SpritesTargets
 set(SPRITES_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Sprites)
 install(EXPORT SpritesTargets NAMESPACE Sprites:: DESTINATION ${SPRITES_CMAKE_DIR}
         COMPONENT dev)
+# The adapter exports its target in a file of its own, which the package config reads only
+# when the Qt component is asked for: a user of the core alone never needs Qt.
+install(TARGETS sprites_qt EXPORT SpritesQtTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev_qt
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev_qt
+        PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/sprites/qt COMPONENT dev_qt)
+install(EXPORT SpritesQtTargets NAMESPACE Sprites:: DESTINATION ${SPRITES_CMAKE_DIR}
+        COMPONENT dev_qt)
 configure_package_config_file(cmake/SpritesConfig.cmake.in
                               ${CMAKE_CURRENT_BINARY_DIR}/SpritesConfig.cmake
                               INSTALL_DESTINATION ${SPRITES_CMAKE_DIR})

@@ -1,5 +1,6 @@
-# Two Debian packages from one build (cpack in the build tree): "oskeva", the show for users,
-# and "libsprites-dev", the engine for developers. The components come from cmake/install.cmake.
+# Debian packages from one build (cpack in the build tree): "oskeva", the show for users;
+# "libsprites-dev", the engine for developers, with no Qt; "libsprites-qt-dev", its adapter to
+# Qt 6. The components come from cmake/install.cmake.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME oskeva)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -7,7 +8,7 @@ set(CPACK_PACKAGE_VENDOR "Oskeva maintainers")
 set(CPACK_PACKAGE_CONTACT
     "Oskeva maintainers <maintainers@users.noreply.c-seed-84a3cddc.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_COMPONENTS_ALL program dev)
+set(CPACK_COMPONENTS_ALL program dev dev_qt)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
@@ -41,14 +42,30 @@ saver for xscreensaver and the desktops that read screen-saver entries.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsprites-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "qt6-base-dev")
 set(CPACK_DEBIAN_DEV_DESCRIPTION
-    "sprite engine for pixel-art animations with Qt 6 (development files)
+    "sprite engine for pixel-art animations (development files)
 A small C++20 engine that moves and draws numbered pools of animated sprites
 over a background, with masks, simple physics and dirty-rectangle updates.
+It draws into its own pixel buffers and needs no toolkit; text and picture
+files come from services the program installs (libsprites-qt-dev has Qt's).
 .
 This package holds the static library, its headers and a CMake package:
 find_package(Sprites) and link Sprites::sprites.")
+
+# The adapter alone brings Qt: a user of the engine who presents its pixels some other way
+# does not pull Qt's development files in.
+set(CPACK_DEBIAN_DEV_QT_PACKAGE_NAME libsprites-qt-dev)
+set(CPACK_DEBIAN_DEV_QT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_QT_PACKAGE_DEPENDS "libsprites-dev (= ${PROJECT_VERSION}), qt6-base-dev")
+set(CPACK_DEBIAN_DEV_QT_DESCRIPTION
+    "sprite engine for pixel-art animations - Qt 6 adapter (development files)
+Qt 6 as the platform of the Sprites engine: text drawn and measured by Qt
+without antialiasing, picture files decoded by Qt, and an engine bitmap seen
+as a QImage without a copy, to present it in a window.
+.
+This package holds the adapter's static library, its headers and its part of
+the CMake package: find_package(Sprites COMPONENTS Qt) and link
+Sprites::sprites_qt.")
 
 # Debian builds its programs with every relocation resolved at start and then made read-only;
 # the packaged program does the same.

@@ -1,14 +1,14 @@
-// The bitmap: its pixels in a QImage of Format_RGB32, sizes, monochrome, loading.
+// The bitmap: its pixels in storage of its own, sizes, monochrome, loading.
 
+#include <sprites/services.h>
 #include <sprites/surface.h>
 
 #include "internal/pixels.h"
 
-#include <QImage>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace Sprites {
 
@@ -16,7 +16,27 @@ using Raster::Black;
 using Raster::Opaque;
 using Raster::White;
 
-TBitmap::TBitmap() : Pixels(std::make_unique<QImage>()) {}
+namespace {
+
+// Rows without gaps, as a window system's own 32-bit images lay them out, so that it can wrap
+// them; operator new aligns the first row for any vector copy.
+ptrdiff_t StrideFor(int32_t width) {
+    return width;
+}
+
+bool Allocatable(int32_t width, int32_t height) {
+    return int64_t(width) * height <= TBitmap::MaxBytes / 4; // the product fits: both are int32
+}
+
+// No exception: a WebAssembly build may have none to catch, and a size that cannot be had must
+// leave the bitmap empty, never end the program.
+std::unique_ptr<uint32_t[]> AllocateWords(size_t count) {
+    return std::unique_ptr<uint32_t[]>(new (std::nothrow) uint32_t[count]);
+}
+
+} // namespace
+
+TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap() {
     SetSize(width, height);
@@ -24,28 +44,34 @@ TBitmap::TBitmap(int32_t width, int32_t height) : TBitmap() {
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::CacheLayout() {
-    Bits = Pixels->isNull() ? nullptr : reinterpret_cast<uint32_t*>(Pixels->bits());
-    StrideWords = Pixels->isNull() ? 0 : Pixels->bytesPerLine() / 4;
-    CachedWidth = Pixels->width();
-    CachedHeight = Pixels->height();
+void TBitmap::Reallocate(int32_t width, int32_t height) {
+    Pixels.reset();
+    if (width > 0 && height > 0 && Allocatable(width, height))
+        Pixels = AllocateWords(size_t(StrideFor(width)) * size_t(height));
+    if (!Pixels) width = height = 0;
+    Bits = Pixels.get();
+    StrideWords = Pixels ? StrideFor(width) : 0;
+    PixelsWide = width;
+    PixelsHigh = height;
 }
 
 void TBitmap::SetSize(int32_t width, int32_t height) {
     width = std::max(0, width);
     height = std::max(0, height);
     if (width == Width() && height == Height()) return;
-    QImage resized(width, height, QImage::Format_RGB32);
-    // A size Qt cannot allocate gives a null image: the bitmap becomes empty, as one
-    // constructed with that size is.
-    if (resized.isNull()) width = height = 0;
-    resized.fill(Black);
-    const int32_t w = std::min(width, Width());
-    // An image without columns has no scan lines to copy (its line pointers are null).
-    for (int32_t y = 0; w > 0 && y < std::min(height, Height()); ++y)
-        std::memcpy(resized.scanLine(y), Row(y), size_t(w) * 4);
-    *Pixels = std::move(resized);
-    CacheLayout();
+    // The old pixels live on in their own storage until the kept part is copied.
+    const std::unique_ptr<uint32_t[]> old = std::move(Pixels);
+    const uint32_t* oldBits = Bits;
+    const ptrdiff_t oldStride = StrideWords;
+    const int32_t keptWidth = std::min(width, Width());
+    const int32_t keptHeight = std::min(height, Height());
+    Reallocate(width, height);
+    for (int32_t y = 0; y < Height(); ++y) {
+        uint32_t* row = Row(y);
+        const int32_t kept = y < keptHeight ? std::min(keptWidth, Width()) : 0;
+        if (kept > 0) std::memcpy(row, oldBits + y * oldStride, size_t(kept) * 4);
+        std::fill(row + kept, row + Width(), Black);
+    }
 }
 
 void TBitmap::SetMonochrome(bool on) {
@@ -76,23 +102,30 @@ void TBitmap::SetPixel(int32_t x, int32_t y, TColor c) {
 // false, and a show without its pictures is hard to explain otherwise. Once per process, so
 // that a loop over bad files does not flood the terminal.
 bool TBitmap::LoadFromFile(const std::string& path) {
-    QImage loaded(QString::fromStdString(path));
-    if (loaded.isNull()) {
+    const TPlatformServices* services = PlatformServices();
+    const std::optional<TPicture> picture = services ? services->DecodePicture(path) : std::nullopt;
+    if (!picture || picture->Width <= 0 || picture->Height <= 0 ||
+        picture->Pixels.size() < size_t(picture->Width) * size_t(picture->Height)) {
         static bool warned = false;
-        if (!warned) std::fprintf(stderr, "sprites: cannot load the picture %s\n", path.c_str());
+        if (!warned)
+            std::fprintf(stderr, "sprites: cannot load the picture %s%s\n", path.c_str(),
+                         services ? "" : " (no picture decoder installed)");
         warned = true;
         return false;
     }
-    Assign(loaded);
+    AssignPixels(picture->Pixels.data(), picture->Width, picture->Height, picture->Width);
     return true;
 }
 
-void TBitmap::Assign(const QImage& image) {
-    *Pixels = image.convertToFormat(QImage::Format_RGB32);
-    // A converted image may share its data with the caller's; ours must be our own.
-    Pixels->detach();
+void TBitmap::AssignPixels(const uint32_t* pixels, int32_t width, int32_t height,
+                           ptrdiff_t strideWords) {
     IsMonochrome = false;
-    CacheLayout();
+    Reallocate(pixels ? std::max(0, width) : 0, pixels ? std::max(0, height) : 0);
+    for (int32_t y = 0; y < Height(); ++y) {
+        const uint32_t* from = pixels + y * strideWords;
+        // Alpha stays opaque whatever the source held: the copies rely on it.
+        std::transform(from, from + Width(), Row(y), [](uint32_t p) { return p | Opaque; });
+    }
 }
 
 } // namespace Sprites

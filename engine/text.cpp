@@ -1,13 +1,10 @@
-// Text on a canvas: drawn by Qt without antialiasing, so a key colour under it stays exact.
+// Text on a canvas: the platform draws the glyphs without antialiasing, so a key colour under
+// them stays exact; the engine fills the cell and reports what changed.
 
+#include <sprites/services.h>
 #include <sprites/surface.h>
 
 #include "internal/pixels.h"
-
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -15,50 +12,40 @@ namespace Sprites {
 
 namespace {
 
-QFont ToQFont(const TFont& font) {
-    QFont f(QString::fromStdString(font.Name));
-    f.setPixelSize(std::max(1, font.Height));
-    f.setBold(font.Bold);
-    f.setStyleStrategy(QFont::NoAntialias);
-    return f;
-}
-
-QString ToQString(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+TTextExtent Measure(const TFont& font, const std::string& text) {
+    const TPlatformServices* services = PlatformServices();
+    return services ? services->MeasureText(font, text) : TTextExtent{};
 }
 
 } // namespace
 
 void TCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
-    if (text.empty()) return;
-    const QString s = ToQString(text);
-    const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
-    const TRect cell = Bounds(x, y, metrics.horizontalAdvance(s), metrics.height());
-    {
-        QPainter painter(Owner.Pixels.get()); // may detach a shared image: layout taken again below
-        // Clipped first: Qt's rectangle overflows at the far ends of the integer range.
-        TRect fill;
-        if (Brush.Style == bsSolid && IntersectRect(fill, cell, Owner.GetRect()))
-            painter.fillRect(QRect(fill.Left, fill.Top, fill.Width(), fill.Height()),
-                             QColor(Raster::ToPixel(Brush.Color)));
-        // A baseline beyond the integer range is far below any bitmap: no glyph reaches it.
-        const int64_t baseline = int64_t(y) + metrics.ascent();
-        painter.setFont(font);
-        painter.setPen(QColor(Raster::ToPixel(Font.Color)));
-        if (baseline <= INT32_MAX) painter.drawText(x, int32_t(baseline), s);
-    }
-    Owner.CacheLayout();
+    const TPlatformServices* services = PlatformServices();
+    if (text.empty() || !services) return;
+    const TTextExtent extent = services->MeasureText(Font, text);
+    const TRect cell = Bounds(x, y, extent.Width, extent.Height);
     TRect clip;
-    if (IntersectRect(clip, cell, Owner.GetRect())) Changed(clip);
+    const bool visible = IntersectRect(clip, cell, Owner.GetRect());
+    // The background is the brush's colour as it is, on a monochrome bitmap too.
+    if (Brush.Style == bsSolid && visible) {
+        const uint32_t pixel = Raster::ToPixel(Brush.Color);
+        for (int32_t row = clip.Top; row < clip.Bottom; ++row)
+            std::fill_n(Owner.Row(row) + clip.Left, clip.Width(), pixel);
+    }
+    // A baseline beyond the integer range is far below any bitmap: no glyph reaches it.
+    const int64_t baseline = int64_t(y) + extent.Ascent;
+    if (Owner.Bits && baseline <= INT32_MAX)
+        services->DrawText({Owner.Bits, Owner.Width(), Owner.Height(), Owner.StrideWords}, x,
+                           int32_t(baseline), Font, text);
+    if (visible) Changed(clip);
 }
 
 int32_t TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(ToQFont(Font)).horizontalAdvance(ToQString(text));
+    return Measure(Font, text).Width;
 }
 
-int32_t TCanvas::TextHeight(const std::string&) const {
-    return QFontMetrics(ToQFont(Font)).height();
+int32_t TCanvas::TextHeight(const std::string& text) const {
+    return Measure(Font, text).Height;
 }
 
 } // namespace Sprites

@@ -6,6 +6,8 @@
 
 #include "fuzz_input.h"
 
+#include <sprites/qt/image.h>
+#include <sprites/qt/services.h>
 #include <sprites/sprites.h>
 
 #include <QByteArray>
@@ -545,13 +547,15 @@ constexpr TCommand CanvasCommands[] = {
         // Whatever it decoded, it stays small enough to copy around.
         scene.Spare.SetSize(scene.Spare.Width() % 64, scene.Spare.Height() % 64);
     },
-    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) { scene.Spare.Assign(RawImage(in)); },
+    [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
+        QtPlatform::Assign(scene.Spare, RawImage(in));
+    },
     [](TScene& scene, TFuzzInput& in, TPool&, int32_t) {
         const uint32_t size = in.Raw32() % 4096;
         QByteArray bytes(qsizetype(size), '\0');
         for (char& c : bytes)
             c = static_cast<char>(in.Byte());
-        scene.Spare.Assign(QImage::fromData(bytes));
+        QtPlatform::Assign(scene.Spare, QImage::fromData(bytes));
         scene.Spare.SetSize(scene.Spare.Width() % 64, scene.Spare.Height() % 64);
     },
 };
@@ -615,6 +619,7 @@ std::array<float, StreamSize> StartStream;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static QGuiApplication app(*argc, *argv);
+    QtPlatform::InstallServices();
     SeedStream(1);
     StartStream = RandomStream;
     return 0;

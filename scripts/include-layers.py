@@ -21,11 +21,13 @@ LAYERS = [
     ("steering", ["steer/*"]),
     ("new year", ["newyear/*"]),
     ("presenting", ["present/*"]),
-    ("the show's steps", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower",
-                          "sim_clock"]),
-    ("the show", ["show"]),
+    ("the driver", ["show_driver"]),
     ("sound", ["sound/*"]),
-    ("scene, values, pictures, sky", ["scene", "show_values", "timer", "parts/*"]),
+    ("the show", ["show"]),
+    ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
+    ("scene, values, clocks, cues, pictures, sky",
+     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "timer",
+      "parts/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <sprites/qt/services.h>
 
 #include <cstdio>
 #include <ctime>
@@ -69,6 +70,7 @@ class FrameCounter : public QObject {
 int main(int argc, char** argv) {
     Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
+    Sprites::QtPlatform::InstallServices();
     double seconds = 30;
     int speed = -1;
     bool empty = false;

@@ -1,6 +1,9 @@
 // Balls of three colours bouncing over a striped background: the sprite engine without the
-// fireworks show. Pass --frames N to quit by itself after N frames.
+// fireworks show, in a Qt window through the engine's Qt adapter. Pass --frames N to quit by
+// itself after N frames.
 
+#include <sprites/qt/image.h>
+#include <sprites/qt/services.h>
 #include <sprites/sprites.h>
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Sprites;
 
@@ -56,7 +60,10 @@ class SceneWidget : public QWidget {
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Front.Image()); }
+    // The front buffer's own pixels, seen as an image without a copy.
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).drawImage(0, 0, QtPlatform::ImageOf(Front));
+    }
 
   private:
     TBitmap Front;
@@ -66,8 +73,14 @@ class SceneWidget : public QWidget {
 void FillPool(TPool& pool, const std::string& toon) {
     for (int32_t slot = 0; slot <= pool.Count; ++slot) {
         pool.Load(slot, toon);
-        pool.MoveTo(slot, RandomFloat(0, SceneWidth - 16), RandomFloat(0, SceneHeight - 16));
-        pool.SetSpeed(slot, RandomFloat(-2, 2), RandomFloat(-2, 0));
+        // One draw per statement: compilers evaluate a call's arguments in different orders,
+        // and the balls would start elsewhere with each.
+        const float x = RandomFloat(0, SceneWidth - 16);
+        const float y = RandomFloat(0, SceneHeight - 16);
+        pool.MoveTo(slot, x, y);
+        const float speedX = RandomFloat(-2, 2);
+        const float speedY = RandomFloat(-2, 0);
+        pool.SetSpeed(slot, speedX, speedY);
         pool.SetAccel(slot, 0, 0.05f); // gravity
         pool.SetEdges(slot, EdgeBounce, EdgeBounce, EdgeBounce, EdgeBounce);
         pool.SetFrameDelay(slot, 6);
@@ -79,6 +92,7 @@ void FillPool(TPool& pool, const std::string& toon) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QtPlatform::InstallServices(); // Qt draws the engine's text and decodes its pictures
     const int frameLimit = argc > 2 && std::string(argv[1]) == "--frames" ? std::stoi(argv[2]) : 0;
 
     SceneWidget window;

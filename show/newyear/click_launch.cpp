@@ -1,5 +1,6 @@
 #include "click_launch.h"
 
+#include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "present/fullscreen.h"
 #include "present/present_view.h"
@@ -26,17 +27,8 @@ constexpr int32_t LaunchRise = 20; // the launcher's rockets start this far abov
 constexpr int32_t FanTop = 60;     // the finale's bursts, between these heights
 constexpr int32_t FanBottom = 150;
 
-std::vector<TPool*> IdleRocketPools(const TShow& show) {
-    std::vector<TPool*> idle;
-    for (int32_t k = 1; k <= RocketPoolCount; ++k) {
-        TPool* pool = show.RocketPools[static_cast<size_t>(k)];
-        if (pool != nullptr && pool->State == RocketState::Idle) idle.push_back(pool);
-    }
-    return idle;
-}
-
 bool InScene(const TShow& show, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < show.Scene.Width() && y < show.Scene.Height();
+    return x >= 0 && y >= 0 && x < show.Scene().Width() && y < show.Scene().Height();
 }
 
 // A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
@@ -56,7 +48,7 @@ std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize sce
 void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
     const float targetTop = static_cast<float>(y - HalfStar);
     const float startTop =
-        std::max(static_cast<float>(show.Scene.Height() - LaunchRise), targetTop);
+        std::max(static_cast<float>(show.Scene().Height() - LaunchRise), targetTop);
     const float rise = startTop - targetTop;
     const int32_t ticks = std::max(1, static_cast<int32_t>(std::ceil(rise / AimedSpeed)));
     pool.State = RocketState::AimedRising;
@@ -72,17 +64,18 @@ void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
 }
 
 bool LaunchAt(TShow& show, int32_t x, int32_t y) {
-    if (!InScene(show, x, y)) return false;
-    const std::vector<TPool*> idle = IdleRocketPools(show);
-    if (idle.empty()) return false;
-    LaunchAimedRocket(show, *idle.front(), x, y);
+    if (!InScene(show, x, y) || !show.Album()) return false;
+    TPool* pool = show.Launcher().FreePool();
+    if (!pool) return false;
+    LaunchAimedRocket(show, *pool, x, y);
     return true;
 }
 
 int32_t FireEveryIdleRocketPool(TShow& show) {
-    const std::vector<TPool*> idle = IdleRocketPools(show);
+    if (!show.Album()) return 0;
+    const std::vector<TPool*> idle = show.Launcher().FreePools();
     const auto n = static_cast<int32_t>(idle.size());
-    const int32_t width = show.Scene.Width();
+    const int32_t width = show.Scene().Width();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t x = width * (2 * i + 1) / (2 * n);
         LaunchAimedRocket(show, *idle[static_cast<size_t>(i)], x,
@@ -93,11 +86,7 @@ int32_t FireEveryIdleRocketPool(TShow& show) {
 
 void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views) {
     scene.installEventFilter(&launcher);
-    auto earlier = std::move(views.OnNewView);
-    views.OnNewView = [&launcher, earlier](QWidget& view, bool ownWindow) {
-        if (earlier) earlier(view, ownWindow);
-        view.installEventFilter(&launcher);
-    };
+    views.OnNewView.Add([&launcher](QWidget& view, bool) { view.installEventFilter(&launcher); });
 }
 
 bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
@@ -109,7 +98,7 @@ bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
     std::optional<QPoint> point =
         QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
     if (const auto* view = dynamic_cast<const TSceneView*>(watched))
-        point = ScenePointOf(*view, at, QSize(Show.Scene.Width(), Show.Scene.Height()));
+        point = ScenePointOf(*view, at, QSize(Show.Scene().Width(), Show.Scene().Height()));
     if (point) LaunchAt(Show, point->x(), point->y());
     return QObject::eventFilter(watched, event);
 }

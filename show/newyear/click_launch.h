@@ -33,7 +33,7 @@ int32_t FireEveryIdleRocketPool(TShow& show);
 class TClickLauncher;
 
 // Left clicks fire rockets wherever the scene is shown: in its own widget, zoomed, full
-// screen. After the views' own set-up, whose new views it extends.
+// screen.
 void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views);
 
 // Turns left clicks on the scene widget, and on the views that show the scene zoomed or full

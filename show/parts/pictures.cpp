@@ -1,34 +1,27 @@
 #include "pictures.h"
 
-#include <QtGlobal>
+#include "embedded_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-
-// The pictures live in the resources of a static library, which the linker drops unless they
-// are pulled in by name; the macro must be used outside any namespace.
-static void LoadPictureResources() {
-    Q_INIT_RESOURCE(assets);
-}
 
 namespace Uoskeva {
 namespace {
 
-void EnsureResources() {
-    static const bool loaded = (LoadPictureResources(), true);
-    (void)loaded;
-}
-
-void Load(TImage& holder, const char* file) {
-    // The pictures are compiled in; one that cannot be loaded leaves its bitmap empty and
-    // the engine has said so on stderr.
-    (void)holder.Picture.LoadFromFile(std::string(":/pictures/") + file);
+// The build compiles in the same files by name and fails when one is missing; a name not
+// found would leave its bitmap empty.
+void Load(TImage& holder, std::string_view file) {
+    const auto pictures = EmbeddedPictures();
+    const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                    [&](const TEmbeddedPicture& p) { return p.Name == file; });
+    if (found != pictures.end())
+        holder.Picture.AssignPixels(found->Pixels, found->Width, found->Height, found->Width);
 }
 
 } // namespace
 
 TPictures::TPictures() {
-    EnsureResources();
     Load(Image1, "star1.png");
     Load(Image2, "star2.png");
     Load(Image3, "star3.png");

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <sprites/qt/image.h>
 
 namespace Uoskeva {
 
@@ -79,7 +80,7 @@ void TPaintBox::Present(const std::vector<Sprites::TRect>& rects) {
 
 void TPaintBox::PutFront(TShmPresenter& presenter, const std::vector<QRect>& areas) {
     presenter.Put(areas, [this](const QRect& area, const TViewPixels& out) {
-        CopyArea(Scene.FrontBuffer().Image(), area, out);
+        CopyArea(Sprites::QtPlatform::ImageOf(Scene.FrontBuffer()), area, out);
     });
 }
 
@@ -113,7 +114,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
-        DrawInStrips(painter, Scene.FrontBuffer().Image(), r, r.topLeft());
+        DrawInStrips(painter, Sprites::QtPlatform::ImageOf(Scene.FrontBuffer()), r, r.topLeft());
 }
 
 } // namespace Uoskeva

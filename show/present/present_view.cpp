@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
+#include <sprites/qt/image.h>
 
 namespace Uoskeva {
 
@@ -25,7 +26,8 @@ void TSceneView::SetScaleMode(TScaleMode mode) {
 void TSceneView::Present(const std::vector<QRect>& changed) {
     TShmPresenter* presenter = Whole ? nullptr : Native.Presenter();
     if (TServerZoom* zoom = presenter ? ZoomFor(*presenter) : nullptr) {
-        zoom->Present(*presenter, Scene.FrontBuffer().Image(), MergeForPresent(changed));
+        zoom->Present(*presenter, Sprites::QtPlatform::ImageOf(Scene.FrontBuffer()),
+                      MergeForPresent(changed));
         return;
     }
     if (presenter) {
@@ -54,7 +56,7 @@ void TSceneView::PresentAll() {
 }
 
 void TSceneView::Rebuild() {
-    const QSize scene = Scene.FrontBuffer().Image().size();
+    const QSize scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer()).size();
     Scaling.Configure(scene, PlaceScene(scene, size(), Mode), Mode);
     PresentAll();
 }
@@ -87,7 +89,7 @@ QImage& TSceneView::Target() {
 }
 
 void TSceneView::ScaleInto(QImage& target, const QRegion& painted) {
-    const QImage& scene = Scene.FrontBuffer().Image();
+    const QImage scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer());
     // Anything asked for that we did not note (an exposure, a new backing store) needs all.
     if (!(painted - PendingOut).isEmpty()) Whole = true;
     if (Whole) {
@@ -109,7 +111,7 @@ QPaintEngine* TSceneView::paintEngine() const {
 }
 
 TServerZoom* TSceneView::ZoomFor(const TShmPresenter& presenter) {
-    const QSize scene = Scene.FrontBuffer().Image().size();
+    const QSize scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer()).size();
     const int32_t factor = Mode == TScaleMode::Whole ? Scaling.Factor() : 0;
     if (!TServerZoom::Wanted(factor)) {
         Zoom.reset();
@@ -121,7 +123,7 @@ TServerZoom* TSceneView::ZoomFor(const TShmPresenter& presenter) {
 }
 
 void TSceneView::PutScaled(TShmPresenter& presenter, const std::vector<QRect>& areas) {
-    const QImage& scene = Scene.FrontBuffer().Image();
+    const QImage scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer());
     presenter.Put(areas, [&](const QRect& area, const TViewPixels& out) {
         Scaling.ScaleArea(scene, area, out);
     });
@@ -136,7 +138,7 @@ void TSceneView::paintEvent(QPaintEvent* event) {
     if (TShmPresenter* presenter = Native.Presenter()) {
         // Only what the window system lost, or everything a new scale or size asks for.
         if (TServerZoom* zoom = ZoomFor(*presenter)) {
-            const QImage& scene = Scene.FrontBuffer().Image();
+            const QImage scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer());
             if (Whole)
                 zoom->PresentAll(*presenter, scene);
             else

@@ -90,7 +90,7 @@ float TShowSound::GainOf(int32_t percent) const {
 }
 
 void TShowSound::SetVolume(int32_t percent) {
-    VolumePercent = std::clamp(percent, 0, 100);
+    VolumePercent = VolumeRange.Clamp(percent);
     if (Sink) Sink->SetVolume(GainOf(VolumePercent));
 }
 

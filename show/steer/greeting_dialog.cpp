@@ -35,7 +35,7 @@ void TGreetingDialog::Ask() {
         QObject::connect(Asking.get(), &QInputDialog::textValueSelected, &Parent,
                          [this](const QString& text) { ReadTypedWords(text); });
     }
-    const auto& words = Show.OwnGreeting.Words();
+    const auto& words = Show.OwnGreeting().Words();
     Asking->setLabelText(Prompt);
     Asking->setTextValue(words ? JoinedText(*words) : QString("HAPPY NEW YEAR"));
     Asking->open();
@@ -47,10 +47,11 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
     std::optional<QString> problem;
     if (const auto* why = std::get_if<QString>(&read))
         problem = "The greeting " + *why + ".";
-    else if (const auto undrawn = UndrawnCharacter(std::get<TGreetingCharacters>(read), Show.Font))
+    else if (const auto undrawn =
+                 UndrawnCharacter(std::get<TGreetingCharacters>(read), Show.GreetingFont()))
         problem = "In the greeting, " + UndrawnMessage(*undrawn) + ".";
     if (!problem) {
-        Show.OwnGreeting.SetWords(std::get<TGreetingCharacters>(read));
+        Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(read));
         return;
     }
     Asking->setLabelText(*problem + "\n" + Prompt);

@@ -67,14 +67,18 @@ void ModelLine(TBitmap& b, int64_t x0, int64_t y0, int64_t x1, int64_t y1, int32
 } // namespace
 
 TEST(BitmapSize, ASizeThatCannotBeAllocatedGivesAnEmptyBitmapLikeTheConstructor) {
-    const TBitmap made(INT32_MAX, INT32_MAX);
-    EXPECT_EQ(made.GetRect(), TRect{});
-    TBitmap resized(4, 3);
-    resized.SetSize(INT32_MAX, INT32_MAX);
-    EXPECT_EQ(resized.GetRect(), TRect{});
-    resized.Canvas().FillRect(Rect(0, 0, 10, 10)); // draws nothing, touches nothing
-    resized.SetSize(2, 2);
-    EXPECT_EQ(resized.Pixel(1, 1), clBlack);
+    // Bytes past the int64 range, and just past the cap that keeps a 32-bit address space safe.
+    for (const auto& [w, h] : {std::pair{INT32_MAX, INT32_MAX}, std::pair{1 << 16, 1 << 15}}) {
+        const TBitmap made(w, h);
+        EXPECT_EQ(made.GetRect(), TRect{});
+        TBitmap resized(4, 3);
+        resized.SetSize(w, h);
+        EXPECT_EQ(resized.GetRect(), TRect{});
+        EXPECT_EQ(resized.Words(), nullptr);
+        resized.Canvas().FillRect(Rect(0, 0, 10, 10)); // draws nothing, touches nothing
+        resized.SetSize(2, 2);
+        EXPECT_EQ(resized.Pixel(1, 1), clBlack);
+    }
 }
 
 // Lines from far outside, clipped before they are walked: every pixel as the full walk

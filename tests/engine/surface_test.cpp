@@ -1,3 +1,4 @@
+#include <sprites/qt/image.h>
 #include <sprites/surface.h>
 
 #include <QImage>
@@ -69,7 +70,7 @@ TEST_P(CopyModes, CombineBitByBit) {
     EXPECT_EQ(dest->Pixel(0, 0), c.dest);
     EXPECT_EQ(dest->Pixel(3, 3), c.dest);
     // Alpha stays opaque whatever the mode, so the window shows what the bitmap holds.
-    EXPECT_EQ(dest->Image().pixel(1, 1) >> 24, 0xFFu);
+    EXPECT_EQ(Sprites::QtPlatform::ImageOf(*dest).pixel(1, 1) >> 24, 0xFFu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CopyModes,

@@ -9,6 +9,7 @@
 #include "replay_driver.h"
 
 #include "form.h"
+#include <sprites/qt/image.h>
 #include <sprites/tables.h>
 
 #include <QDir>
@@ -39,13 +40,13 @@ QString Seconds(double seconds) {
 std::vector<QImage> ReplayedScenes(uint32_t seed, int32_t events) {
     Sprites::SeedStream(seed);
     Uoskeva::SeedStartAngles(seed);
-    Uoskeva::TForm1 form;
+    Uoskeva::TForm1 form(Uoskeva::TForm1::TClock::Simulated);
     EXPECT_TRUE(ReplayDriver::ShowAndPaintFirst(form));
     ReplayDriver::TReplay replay(form, nullptr);
-    std::vector<QImage> scenes{form.PaintBox1.FrontBuffer().Image().copy()};
+    std::vector<QImage> scenes{Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()).copy()};
     for (int32_t event = 1; event <= events; ++event) {
         replay.Frame();
-        scenes.push_back(form.PaintBox1.FrontBuffer().Image().copy());
+        scenes.push_back(Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()).copy());
     }
     return scenes;
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QScreen>
 #include <gtest/gtest.h>
+#include <sprites/qt/image.h>
 
 #include <functional>
 
@@ -58,7 +59,7 @@ TEST(SceneView, ScaledViewsTakeFinerDamageThatStillCoversEveryChange) {
     scene.Flush();
     Pump();
     const QImage shown = OnScreen(view);
-    const QImage& front = scene.FrontBuffer().Image();
+    const QImage front = Sprites::QtPlatform::ImageOf(scene.FrontBuffer());
     for (const QPoint dot : Dots)
         for (int32_t dy = 0; dy < Factor; ++dy)
             for (int32_t dx = 0; dx < Factor; ++dx)

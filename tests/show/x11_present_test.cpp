@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <sprites/qt/image.h>
 
 #include <memory>
 #include <set>
@@ -104,7 +105,7 @@ TEST_F(X11Present, WholeWindowViewOnQtsPathTakesTheDirectPath) {
     const int64_t before = view->DirectPaintCount();
     ASSERT_TRUE(PumpUntil([&] { return view->DirectPaintCount() > before; }));
     const QImage shown = OnScreen(*view);
-    const QImage& front = scene.FrontBuffer().Image();
+    const QImage front = Sprites::QtPlatform::ImageOf(scene.FrontBuffer());
     for (int32_t y = 0; y < shown.height(); ++y)
         for (int32_t x = 0; x < shown.width(); ++x)
             ASSERT_EQ(shown.pixel(x, y), front.pixel(x / Factor, y / Factor)) << x << "," << y;
@@ -190,8 +191,8 @@ TEST_F(X11Present, PaintBoxPutsItsChangesFromSharedMemory) {
     scene.Flush();
     EXPECT_GT(scene.NativePresenter()->PutCount(), before);
     Pump();
-    EXPECT_GT(ColourCount(scene.FrontBuffer().Image()), 40u);
-    EXPECT_TRUE(OnScreen(scene) == scene.FrontBuffer().Image());
+    EXPECT_GT(ColourCount(Sprites::QtPlatform::ImageOf(scene.FrontBuffer())), 40u);
+    EXPECT_TRUE(OnScreen(scene) == Sprites::QtPlatform::ImageOf(scene.FrontBuffer()));
 }
 
 // A frame larger than a segment (a whole large screen) goes in bands through both segments in

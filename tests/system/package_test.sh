@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Looks inside the three packages that package_build.sh made: their control fields, their
-# files, and whether they work once unpacked into a scratch root: the program answers
-# --version and refuses a bad option, records pictures alone and videos once the recording's
-# package is there, and the example builds and runs against the engine's package alone.
+# Looks inside the packages that package_build.sh made: their control fields, their files,
+# and whether they work once unpacked into a scratch root: the program answers --version and
+# refuses a bad option, records pictures alone and videos once the recording's package is
+# there, a program of the engine alone builds against its package without Qt, and the example
+# builds and runs against the engine's two packages.
 #   package_test.sh SOURCE_DIR PACKAGE_DIR VERSION "CXX_FLAGS"
 set -euo pipefail
 source_dir=$1 package_dir=$2 version=$3 flags=${4:-}
 program_deb=$package_dir/oskeva_${version}_amd64.deb
 dev_deb=$package_dir/libsprites-dev_${version}_amd64.deb
+qt_deb=$package_dir/libsprites-qt-dev_${version}_amd64.deb
 record_deb=$package_dir/oskeva-record_${version}_amd64.deb
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for deb in "$program_deb" "$dev_deb" "$record_deb"; do test -f "$deb" || fail "no package $deb"; done
+for deb in "$program_deb" "$dev_deb" "$qt_deb" "$record_deb"; do test -f "$deb" || fail "no package $deb"; done
 
 # ---- control fields
 field() { dpkg-deb -f "$1" "$2"; }
@@ -21,7 +23,7 @@ expect_field() { # DEB FIELD PATTERN
     local value; value=$(field "$1" "$2")
     [[ $value =~ $3 ]] || fail "$(basename "$1"): $2 is \"$value\", expected /$3/"
 }
-for deb in "$program_deb" "$dev_deb" "$record_deb"; do
+for deb in "$program_deb" "$dev_deb" "$qt_deb" "$record_deb"; do
     expect_field "$deb" Version "^${version//./\\.}$"
     expect_field "$deb" Architecture '^amd64$'
     expect_field "$deb" Maintainer '^[^<]+ <[^@>]+@[^>]+>$'
@@ -48,11 +50,17 @@ expect_field "$record_deb" Depends 'libavcodec[0-9]+ \(>= [0-9.:~a-z-]+\)'
 expect_field "$record_deb" Depends 'libavformat[0-9]+ '
 expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'
-expect_field "$dev_deb" Depends 'qt6-base-dev'
+# The engine needs no Qt; its adapter brings it, and the engine of the same version.
+! field "$dev_deb" Depends | grep -qi qt || fail "libsprites-dev depends on Qt"
+expect_field "$qt_deb" Package '^libsprites-qt-dev$'
+expect_field "$qt_deb" Section '^libdevel$'
+expect_field "$qt_deb" Depends "libsprites-dev \\(= ${version//./\\.}\\)"
+expect_field "$qt_deb" Depends 'qt6-base-dev'
 
 # ---- files: each where it belongs, nothing in both packages, nothing of one in the other
 dpkg-deb -c "$program_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/program.list"
 dpkg-deb -c "$dev_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/dev.list"
+dpkg-deb -c "$qt_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/qt.list"
 dpkg-deb -c "$record_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/record.list"
 expect_files() { # LIST PATH...
     local list=$1; shift
@@ -70,21 +78,50 @@ expect_files "$scratch/record.list" /usr/lib/oskeva/modules/oskeva-record.so \
 expect_files "$scratch/dev.list" /usr/lib/libsprites.a /usr/include/sprites/sprites.h \
     /usr/lib/cmake/Sprites/SpritesConfig.cmake /usr/lib/cmake/Sprites/SpritesTargets.cmake \
     /usr/share/doc/libsprites-dev/copyright /usr/share/doc/libsprites-dev/changelog.gz
+expect_files "$scratch/qt.list" /usr/lib/libsprites_qt.a /usr/include/sprites/qt/image.h \
+    /usr/include/sprites/qt/services.h /usr/lib/cmake/Sprites/SpritesQtTargets.cmake \
+    /usr/share/doc/libsprites-qt-dev/copyright /usr/share/doc/libsprites-qt-dev/changelog.gz
+! grep -q qt "$scratch/dev.list" || fail "the engine's package holds files of the Qt adapter"
 # The program's own directory under /usr/lib holds its recording module, nothing of the engine.
 ! grep -E '^/usr/(include|lib)/' "$scratch/program.list" | grep -vE '^/usr/lib/(oskeva/.*)?$' ||
     fail "the program's package holds engine files"
 ! grep -E '^/usr/(bin|share/(applications|man|metainfo|icons|xscreensaver))/' "$scratch/dev.list" ||
     fail "the engine's package holds program files"
-for pair in "program dev" "program record" "dev record"; do
-    set -- $pair
-    shared=$(comm -12 <(grep -v '/$' "$scratch/$1.list") <(grep -v '/$' "$scratch/$2.list"))
-    [ -z "$shared" ] || fail "files in both $1 and $2: $shared"
-done
+shared=$(sort "$scratch"/{program,dev,qt,record}.list | grep -v '/$' | uniq -d)
+[ -z "$shared" ] || fail "files in two packages: $shared"
 
 # ---- unpacked into a scratch root
 root=$scratch/root
 dpkg -x "$program_deb" "$root"
 dpkg -x "$dev_deb" "$root"
+
+# The engine alone: found and linked without the adapter's package, and without Qt.
+core_root=$scratch/core-root
+dpkg -x "$dev_deb" "$core_root"
+mkdir -p "$scratch/core"
+cat >"$scratch/core/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(core_only LANGUAGES CXX)
+find_package(Sprites 1.0 REQUIRED)
+add_executable(core_only main.cpp)
+target_link_libraries(core_only PRIVATE Sprites::sprites)
+CMAKE
+cat >"$scratch/core/main.cpp" <<'CPP'
+#include <sprites/sprites.h>
+int main() {
+    Sprites::TBitmap b(4, 4);
+    b.Canvas().FillRect(b.GetRect());
+    return b.Pixel(3, 3) == Sprites::clWhite && b.Canvas().TextWidth("W") == 0 ? 0 : 1;
+}
+CPP
+cmake -S "$scratch/core" -B "$scratch/core/build" -G Ninja -DCMAKE_PREFIX_PATH="$core_root/usr" \
+      -DCMAKE_FIND_PACKAGE_NO_SYSTEM_PACKAGE_REGISTRY=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON \
+      -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >"$scratch/core.log" &&
+    cmake --build "$scratch/core/build" >>"$scratch/core.log" && "$scratch/core/build/core_only" ||
+    { cat "$scratch/core.log"; fail "a program of the engine alone does not build and run against libsprites-dev"; }
+! grep -qE "libQt6|/qt6" "$scratch/core/build/build.ninja" || fail "the engine alone brings Qt into a build"
+
+dpkg -x "$qt_deb" "$root"
 got=$("$root/usr/bin/oskeva" --version) || fail "the unpacked oskeva --version failed"
 [ "$got" = "oskeva $version" ] || fail "oskeva --version says \"$got\""
 status=0
@@ -121,4 +158,4 @@ cmake --build "$scratch/build" >"$scratch/build.log" ||
     { cat "$scratch/build.log"; fail "the example does not build against the package"; }
 QT_QPA_PLATFORM=offscreen timeout 30 "$scratch/build/bouncing" --frames 30 ||
     fail "the example built against the package did not run"
-echo "PASS: the three packages well formed; unpacked, oskeva answers, records pictures alone and videos with oskeva-record, and the example builds and runs"
+echo "PASS: the packages are well formed; unpacked, oskeva answers, records pictures alone and videos with oskeva-record, the engine builds alone without Qt, and the example builds and runs"

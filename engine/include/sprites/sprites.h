@@ -5,6 +5,7 @@
 #include <sprites/album.h>
 #include <sprites/numbers.h>
 #include <sprites/pool.h>
+#include <sprites/services.h>
 #include <sprites/sprite.h>
 #include <sprites/surface.h>
 #include <sprites/tables.h>

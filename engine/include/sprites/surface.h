@@ -1,14 +1,13 @@
 #pragma once
-// The drawing layer: rectangles, colours, bitmaps and their canvases. This is the only part
-// of the engine that knows the pixels live in a QImage; everything above speaks these types.
+// The drawing layer: rectangles, colours, bitmaps and their canvases. Everything above speaks
+// these types; text and picture files come from the platform's services (services.h).
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-class QImage;
 
 namespace Sprites {
 
@@ -183,7 +182,8 @@ class TCanvas {
     int32_t PenY = 0;
 };
 
-// A picture held as 0xffRRGGBB pixels. A monochrome bitmap holds only black and white and
+// A picture held as 0xffRRGGBB pixels, rows WordsPerRow() words apart, so that a window system
+// can wrap them without a copy. A monochrome bitmap holds only black and white and
 // converts by the two rules of the copies: a colour pixel equal to the source's brush colour
 // becomes white, any other black; white arrives on colour as the destination's brush colour,
 // black as its font colour.
@@ -195,12 +195,15 @@ class TBitmap {
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    int32_t Width() const { return CachedWidth; }
-    int32_t Height() const { return CachedHeight; }
+    int32_t Width() const { return PixelsWide; }
+    int32_t Height() const { return PixelsHigh; }
     TRect GetRect() const { return Rect(0, 0, Width(), Height()); }
     // New pixels are black; pixels inside both the old and the new size are kept. A size
-    // that cannot be allocated leaves the bitmap empty (0 x 0), as the constructor does.
+    // that cannot be allocated, or of more than MaxBytes, leaves the bitmap empty (0 x 0), as
+    // the constructor does.
     void SetSize(int32_t width, int32_t height);
+    // Large enough for any screen; small enough that its bytes fit a 32-bit address space.
+    static constexpr int64_t MaxBytes = INT32_MAX;
     bool Monochrome() const { return IsMonochrome; }
     // Turning a colour bitmap monochrome keeps white and turns every other pixel black.
     void SetMonochrome(bool on);
@@ -214,26 +217,30 @@ class TBitmap {
     TColor Pixel(int32_t x, int32_t y) const; // black outside the bitmap
     void SetPixel(int32_t x, int32_t y, TColor c);
 
-    // Loads a picture file or a compiled-in resource (":/..."); false leaves the bitmap as
-    // it was, and the first failure of the process is reported on stderr.
+    // Decodes a picture file through the installed services; false (no services, or a file
+    // they cannot read) leaves the bitmap as it was, and the first failure of the process is
+    // reported on stderr.
     [[nodiscard]] bool LoadFromFile(const std::string& path);
-    void Assign(const QImage& image);
+    // Takes a copy of width x height pixels (0xffRRGGBB, rows strideWords apart) as a colour
+    // bitmap. A size that cannot be allocated leaves it empty.
+    void AssignPixels(const uint32_t* pixels, int32_t width, int32_t height, ptrdiff_t strideWords);
 
-    // For the window that presents a bitmap; always Format_RGB32. Only the canvas writes it.
-    const QImage& Image() const { return *Pixels; }
+    // For the window that presents a bitmap: its first row, nullptr when empty. Only the
+    // canvas writes them.
+    const uint32_t* Words() const { return Bits; }
+    ptrdiff_t WordsPerRow() const { return StrideWords; }
 
   private:
     friend class TCanvas;
-    // Taken again whenever Pixels is replaced, so a copy reaches the pixels without a call
-    // into the image.
-    void CacheLayout();
+    // Fresh storage of that size, or an empty bitmap when it cannot be had.
+    void Reallocate(int32_t width, int32_t height);
     uint32_t* Row(int32_t y) const { return Bits + ptrdiff_t(y) * StrideWords; }
 
-    std::unique_ptr<QImage> Pixels;
+    std::unique_ptr<uint32_t[]> Pixels;
     uint32_t* Bits = nullptr;
     ptrdiff_t StrideWords = 0;
-    int32_t CachedWidth = 0;
-    int32_t CachedHeight = 0;
+    int32_t PixelsWide = 0;
+    int32_t PixelsHigh = 0;
     bool IsMonochrome = false;
     TCanvas OwnCanvas{*this};
 };
