@@ -13,21 +13,25 @@ import os
 import re
 import sys
 
-# From the top down; the first pattern a module matches gives its layer.
+# From the top down; the first pattern a module matches gives its layer. The libraries of
+# CMakeLists.txt state the same order between targets (a layer links only those below it), but
+# every target sees every header of show/ on its include path, and a target says nothing of the
+# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the New
+# Year's logic" down.
 LAYERS = [
     ("program", ["main"]),
+    ("web page", ["web/*"]),
     ("recording", ["record/*"]),
-    ("window", ["form"]),
-    ("steering", ["steer/*"]),
-    ("new year", ["newyear/*"]),
+    ("window", ["form", "timer"]),
+    ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
     ("presenting", ["present/*"]),
+    ("the New Year's logic", ["newyear/*"]),
     ("the driver", ["show_driver"]),
     ("sound", ["sound/*"]),
     ("the show", ["show"]),
     ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
     ("scene, values, clocks, cues, pictures, sky",
-     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "timer",
-      "parts/*"]),
+     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

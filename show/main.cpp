@@ -2,6 +2,7 @@
 #include "present/present_platform.h"
 #include "present/qt_messages.h"
 #include "present/quit_on_signals.h"
+#include "present/screen_depth.h"
 #include "present/screensaver.h"
 #include "present/screensaver_host.h"
 #include "record/recording.h"
@@ -78,6 +79,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     QApplication app(argc, argv);
     Sprites::QtPlatform::InstallServices();
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
+    if (const auto refusal = Uoskeva::RefuseWindowScreen()) return Report({*refusal, 1});
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     // Before any window shows, but only the application knows the fonts.
