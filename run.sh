@@ -4,7 +4,20 @@
 #                                (./run.sh --help lists them)
 #   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window to FILE
 #                                after SHOT_SECONDS seconds of show (6 unless set)
+#   ./run.sh --web [PORT]        builds the web page and serves it on http://localhost:PORT
+#                                (8080 unless given), on this machine only
 set -euo pipefail
+if [ "${1:-}" = --web ]; then
+    port=${2:-8080}
+    cd "$(dirname "$0")"
+    echo "==> Checking the Debian packages the build needs"
+    scripts/install-deps.sh
+    echo "==> Building the web page (a first build takes a few minutes on two cores)"
+    scripts/build-web.sh
+    echo "==> The show is on http://localhost:$port/ (Ctrl+C stops serving it)"
+    # Bound to the loopback address: the page is not offered to the network by accident.
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+fi
 shot=""
 if [ "${1:-}" = --screenshot ]; then
     shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE"}

@@ -27,4 +27,6 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
+# The web page's tests in a real browser run when scripts/build-web.sh has built the page
+# (they compare it with this build); without it they are skipped.
 ctest --preset "$preset" -j2

@@ -64,9 +64,14 @@ struct TScene {
                 pool.Load(i, "spark");
                 pool.SetLimits(i, area);
                 pool.SetEdges(i, edge, edge, edge, edge);
-                pool.MoveTo(i, float(RandomInt(0, area.Right - SparkSize)),
-                            float(RandomInt(0, area.Bottom - SparkSize)));
-                pool.SetSpeed(i, RandomFloat(-2, 2), RandomFloat(-2, 2));
+                // One draw a statement: compilers order a call's arguments differently, and
+                // this scene is built by GCC and by Emscripten's clang alike.
+                const auto x = float(RandomInt(0, area.Right - SparkSize));
+                const auto y = float(RandomInt(0, area.Bottom - SparkSize));
+                pool.MoveTo(i, x, y);
+                const float speedX = RandomFloat(-2, 2);
+                const float speedY = RandomFloat(-2, 2);
+                pool.SetSpeed(i, speedX, speedY);
             }
             Pools.push_back(&pool);
         }

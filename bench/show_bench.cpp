@@ -1,6 +1,6 @@
-// What one event of Timer1 costs at the show's peak: the real window offscreen, its timers
-// driven by hand on a virtual clock to the moment with the most sparks alive, then one event
-// at a time: the ticks of every part and the repaint they cause.
+// What one event of Timer1 costs at the show's peak: the real window offscreen, on the show's
+// simulated clock, run to the moment with the most sparks alive, then one display frame at a
+// time: the ticks of every part and the repaint they cause.
 
 #include "form.h"
 #include "parts/launcher.h"
@@ -18,46 +18,35 @@ namespace {
 
 using Uoskeva::TForm1;
 
-constexpr int32_t Timer1PeriodMs = 16;
 constexpr int32_t SearchEvents = 7200; // the first two minutes of the show
 constexpr int32_t Window = 16;         // events measured around the peak per replay
 
-// The show from a fixed random stream, its timers driven by hand.
+// The show from a fixed random stream, on its simulated clock.
 class TDrivenShow {
   public:
     TDrivenShow() {
         Sprites::SeedStream(20251231);
         Uoskeva::SeedStartAngles(20260101);
-        Form = std::make_unique<TForm1>();
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
+        Form = std::make_unique<TForm1>(TForm1::TClock::Simulated);
         Form->show();
         QCoreApplication::processEvents();
-        Timer2Due = Form->Timer2.Interval();
     }
 
     // One display frame: the launcher when its wait is over, the parts' ticks, the repaint.
     void Event() {
-        NowMs += Timer1PeriodMs;
-        if (Form->Timer2.Interval() > 0 && NowMs >= Timer2Due) {
-            Form->Timer2Timer();
-            Timer2Due = NowMs + Form->Timer2.Interval();
-        }
-        Form->Timer1Timer();
+        Form->Assembly.Driver().Advance();
         QCoreApplication::sendPostedEvents();
         ++Events;
     }
 
     int64_t LiveSprites() const {
         int64_t n = 0;
-        for (const auto& pool : Form->Show.Album->Pools)
+        for (const auto& pool : Form->Show.Album()->Pools)
             n += pool->CountSprites();
         return n;
     }
 
     std::unique_ptr<TForm1> Form;
-    int64_t NowMs = 0;
-    int64_t Timer2Due = 0;
     int32_t Events = 0;
 };
 

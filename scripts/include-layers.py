@@ -13,20 +13,26 @@ import os
 import re
 import sys
 
-# From the top down; the first pattern a module matches gives its layer.
+# From the top down; the first pattern a module matches gives its layer. The libraries of
+# CMakeLists.txt state the same order between targets (a layer links only those below it), but
+# every target sees every header of show/ on its include path, and a target says nothing of the
+# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the New
+# Year's logic" down.
 LAYERS = [
     ("program", ["main"]),
+    ("web page", ["web/*"]),
     ("the desktop's platform", ["platform_qt/*"]),
     ("recording", ["record/*"]),
-    ("window", ["form"]),
+    ("window", ["form", "timer"]),
     ("steering", ["steer/*"]),
-    ("new year", ["newyear/*"]),
     ("presenting", ["present/*"]),
-    ("the show's steps", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower",
-                          "sim_clock"]),
-    ("the show", ["show"]),
+    ("the New Year's logic", ["newyear/*"]),
+    ("the driver", ["show_driver"]),
     ("sound", ["sound/*"]),
-    ("scene, values, pictures, sky", ["scene", "show_values", "timer", "parts/*"]),
+    ("the show", ["show"]),
+    ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
+    ("scene, values, clocks, cues, pictures, sky",
+     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
     ("the platform's services", ["platform/*"]),
 ]
 

@@ -24,18 +24,37 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           # recording: FFmpeg's libraries for the module the program opens when it records,
           # and the ffmpeg tool that the tests decode recordings with
           pkg-config libavcodec-dev libavformat-dev libavutil-dev libswresample-dev ffmpeg
-          # the check of the show's include layers
-          python3)
+          # the check of the show's include layers; run.sh --web serves the page with it
+          python3
+          # the web page: Debian's Emscripten compiles the show, Chromium runs the page's tests
+          emscripten chromium)
+# Node and npm drive Emscripten and the page's tests; a Node that came from elsewhere (with
+# its own npm) is kept.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = fuzz ]; then packages+=(clang libclang-rt-14-dev); fi
+
+# The page's tests drive Chromium with Playwright, at the version the lock file pins.
+install_web_test_modules() {
+    local dir
+    dir="$(dirname "$0")/../tests/web"
+    [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+    echo "Installing the web tests' npm modules (tests/web/package-lock.json)"
+    npm ci --prefix "$dir" --no-audit --no-fund --loglevel=error
+}
 
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+    install_web_test_modules
+    exit 0
+fi
 
 echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_web_test_modules

@@ -32,7 +32,9 @@ void SetUpSpinner(QSpinBox& spinner, const TValueRange& range, int32_t position)
 
 } // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(TClock clock)
+    : Assembly(clock == TClock::Timers ? this : nullptr, this), Show(Assembly.Show()),
+      Actions(Assembly.Actions()), CountdownShow(Assembly.Countdown()) {
     setWindowTitle("Oskeva - Tarvel");
     setFont(ArialPixels(13));
     resize(ClientWidth, ClientHeight);
@@ -84,6 +86,10 @@ void TForm1::SetUpControls() {
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
+    // Each frame's changes reach the screen, whichever clock runs the show.
+    Assembly.Driver().AfterEvent().Add([this](TShowDriver::TEvent event) {
+        if (event == TShowDriver::TEvent::Frame) PaintBox1.Flush();
+    });
 }
 
 // After FormCreate, so the initial states of the controls run no handler; from then on a
@@ -98,10 +104,14 @@ void TForm1::ConnectHandlers() {
     connect(&CheckBox2, &QCheckBox::toggled, this, &TForm1::CheckBox2Click);
     connect(&UpDown1, &QSpinBox::valueChanged, this, [this](int value) { Show.SetSpeed(value); });
     connect(&UpDown2, &QSpinBox::valueChanged, this, [this](int value) { Show.SetRockets(value); });
-    Show.OnValuesChanged = [this] { ShowValues(); };
+    ValuesListener = Show.OnValuesChanged().Add([this] { ShowValues(); });
 }
 
+// The bar shows the values without handing them back: the controls' own signals are blocked
+// while they are set, so a value that a key changed does not come round again as a change of
+// the spin box.
 void TForm1::ShowValues() {
+    const QSignalBlocker speed(UpDown1), rockets(UpDown2), trace(CheckBox1), flashes(CheckBox2);
     UpDown1.setValue(Show.Speed());
     UpDown2.setValue(Show.Rockets());
     CheckBox1.setChecked(Show.Trace());
@@ -109,17 +119,17 @@ void TForm1::ShowValues() {
 }
 
 TSteered TForm1::Steered() {
-    return {Show, &Views, CountdownShow, [this] {
-                // Closing the window alone would leave a full-screen view showing, and the
-                // show running.
-                SetFullScreen(false);
-                Button1.click();
-            }};
+    return Assembly.Steered(&Views, [this] {
+        // Closing the window alone would leave a full-screen view showing, and the show
+        // running.
+        SetFullScreen(false);
+        Button1.click();
+    });
 }
 
 void TForm1::SetUpKeysAndMenu() {
-    AddKeysAndMenu(Actions, Steered());
-    AddGreetingControls(Actions, &GreetingDialog);
+    const TSteered steered = Steered();
+    Assembly.AddKeys(&Views, steered.Quit, &GreetingDialog);
     Actions.OpenMenuOnRightClick(PaintBox1);
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab
@@ -155,21 +165,25 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormCreate() {
     CentreScene();
     Timer1.SetInterval(1);
-    Timer1.SetEnabled(true);
-    Timer2.SetEnabled(true);
+    if (!Assembly.Driver().Simulated()) {
+        Timer1.SetEnabled(true);
+        Timer2.SetEnabled(true);
+    }
 }
 
 void TForm1::FormDestroy() {
     Timer1.SetEnabled(false);
     Timer2.SetEnabled(false);
-    Show.OnValuesChanged = nullptr;
+    Show.OnValuesChanged().Remove(ValuesListener);
     Show.FreeScene();
 }
 
+// A show on a simulated clock keeps its timers at rest.
 void TForm1::FormResize() {
+    const bool running = Timer1.Enabled() || !Assembly.Driver().Simulated();
     Timer1.SetEnabled(false);
     CentreScene();
-    Timer1.SetEnabled(true);
+    Timer1.SetEnabled(running);
 }
 
 void TForm1::PaintBox1Paint() {
@@ -200,13 +214,13 @@ void TForm1::CheckBox2Click() {
     Show.SetFlashes(CheckBox2.isChecked());
 }
 
+// The scene's changes are flushed to the screen by the driver's listener.
 void TForm1::Timer1Timer() {
-    Show.FrameEvent();
-    PaintBox1.Flush();
+    Assembly.Driver().FrameEvent();
 }
 
 void TForm1::Timer2Timer() {
-    Show.LaunchEvent();
+    Assembly.Driver().LaunchEvent();
 }
 
 // Both restart the timer's period, as switching it off and on does.

@@ -1,7 +1,8 @@
 #pragma once
 // The show's window: a bar of controls over a black area that holds the scene. The show
-// itself (TShow) plays on its own; the window wires the bar's controls to it, shows its
-// values, drives its clock with two timers and presents its scene.
+// itself (TShow), put together with its additions by its assembly, plays on its own; the
+// window wires the bar's controls to it, shows its values, drives its clock with two timers
+// and presents its scene.
 
 #include "newyear/countdown_show.h"
 #include "present/fullscreen.h"
@@ -10,6 +11,7 @@
 #include "steer/click_steering.h"
 #include "steer/greeting_dialog.h"
 #include "steer/keys_menu.h"
+#include "steer/show_assembly.h"
 #include "steer/steered.h"
 #include "timer.h"
 
@@ -24,7 +26,11 @@ namespace Uoskeva {
 
 class TForm1 : public QWidget, private TShowClock {
   public:
-    TForm1();
+    // What drives the show: the window's two timers, or a simulated clock that its owner
+    // steps through Assembly.Driver() (the pixel guard replays the window that way).
+    enum class TClock { Timers, Simulated };
+
+    explicit TForm1(TClock clock = TClock::Timers);
     ~TForm1() override;
 
     // ---- window-wide handlers
@@ -52,7 +58,8 @@ class TForm1 : public QWidget, private TShowClock {
     TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
     TTimer Timer2;
 
-    TShow Show{*this};
+    TShowAssembly Assembly;
+    TShow& Show;
 
     // ---- controls, each declared after its parent
     QFrame Panel1{this};
@@ -67,15 +74,15 @@ class TForm1 : public QWidget, private TShowClock {
     QCheckBox CheckBox1{"Trace", &Panel1};
     QPushButton Button2{"Effacer traces", &Panel1};
     QFrame Panel2{this};
-    TPaintBox PaintBox1{Show.Scene, &Panel2};
+    TPaintBox PaintBox1{Show.Scene(), &Panel2};
     // The keys and the scene's context menu; every addition to the show registers there.
-    TShowActions Actions{*this};
+    TShowActions& Actions;
 
     TViewModes Views{*this, Panel2, PaintBox1};
 
     // ---- additions beyond the bar: the countdown to midnight with its finale, and rockets
     // fired by a click on the scene
-    TCountdownShow CountdownShow{Show};
+    TCountdownShow& CountdownShow;
     TClickLauncher ClickLauncher{Show};
     // The user's own words for the greeting, typed while the show runs.
     TGreetingDialog GreetingDialog{Show, *this};
@@ -93,6 +100,7 @@ class TForm1 : public QWidget, private TShowClock {
     void ConnectHandlers();
     void SetUpKeysAndMenu();
     void ShowValues();
+    TListeners<>::TId ValuesListener = 0;
     void LayOutPanels();
     void CentreScene();
     void CentreOnScreen();

@@ -86,11 +86,10 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Uoskeva::ApplyOptions(Form1.Steered(), options);
-    Uoskeva::TPressSchedule presses(Form1.Actions, options.Presses);
-    if (const auto key = presses.UnknownKey())
+    Form1.Assembly.ApplyOptions(options, &Form1.Views);
+    if (const auto key = Form1.Assembly.UnknownKey())
         return Report({"oskeva: " + Uoskeva::UnknownKeyLine(*key).toStdString(), 2});
-    presses.StartLive(Form1);
+    Form1.Assembly.StartPressesLive(Form1);
     if (hostId) return RunScreenSaver(Form1, *hostId, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

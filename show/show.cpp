@@ -1,6 +1,10 @@
 #include "show.h"
 
+#include "parts/greeting.h"
+#include "parts/launcher.h"
+#include "parts/rockets.h"
 #include "parts/sky.h"
+#include "parts/tower.h"
 
 #include <algorithm>
 
@@ -11,29 +15,49 @@ namespace {
 // The launcher's first turn comes this soon after the show starts.
 constexpr int32_t FirstLaunchMs = 70;
 
+// The tower stands on the scene's centre line, a little right of it, 20 pixels above the
+// bottom.
+int32_t TowerLeft(const TPictures& pictures, int32_t sceneCenterX) {
+    return sceneCenterX - pictures.Image11.Width() / 2 + 6;
+}
+
+int32_t TowerTop(const TPictures& pictures, int32_t sceneHeight) {
+    return sceneHeight - pictures.Image11.Height() - 20;
+}
+
 } // namespace
 
-TShow::TShow(TShowClock& clock) : Clock(clock) {
-    SceneCenterX = Scene.Width() / 2;
-    TowerX = SceneCenterX - Pictures.Image11.Width() / 2 + 6;
-    TowerY = Scene.Height() - Pictures.Image11.Height() - 20;
+// Declared in the order they are made: only the rocket pools draw from the random stream,
+// and the order of the pools in the album is the order they are drawn in.
+struct TShow::TParts {
+    TGreeting Greeting;
+    TTower Tower;
+    TRockets Rockets;
+    TLauncher Launcher;
+    TStars Stars;
 
-    Backdrop = std::make_unique<Sprites::TBitmap>(Scene.Width(), Scene.Height());
-    Backdrop->Canvas().Brush.Color = Sprites::clBlack;
-    Backdrop->Canvas().FillRect(Backdrop->GetRect());
-    PaintBackdrop(*Backdrop, Pictures.Image13.Picture);
-    Album = std::make_unique<Sprites::TAlbum>(Scene.Canvas(), *Backdrop);
-    RegisterCatalogue(*Album, Pictures, Font, TowerX, TowerY);
+    TParts(Sprites::TAlbum& album, const TTowerSetting& tower, const Sprites::TFont& font,
+           TOwnGreeting& ownWords, TShowCues& cues, int32_t sceneCenterX)
+        : Greeting(album, font, ownWords, sceneCenterX, cues), Tower(tower), Rockets(album, cues),
+          Launcher(Rockets, Tower, Greeting, sceneCenterX, tower.Scene.Height()),
+          Stars(album, sceneCenterX, tower.Y) {}
+};
 
-    // Only the rocket pools draw from the random stream; this order fixes what they get.
-    SetUpLetters();
-    SetUpTower();
-    CreateRocketPools();
-    LaunchCursor = 1;
-    SetUpStars();
+TShow::TShow(TShowClock& clock) : ShowClock(clock) {
+    const int32_t towerX = TowerLeft(BuiltInPictures, SceneCenterX());
+    const int32_t towerY = TowerTop(BuiltInPictures, SceneBuffers.Height());
+    Sky = std::make_unique<TSky>(SceneBuffers.Width(), SceneBuffers.Height(),
+                                 BuiltInPictures.Image13.Picture);
+    SceneAlbum = std::make_unique<Sprites::TAlbum>(SceneBuffers.Canvas(), Sky->Backdrop());
+    RegisterCatalogue(*SceneAlbum, BuiltInPictures, Font, towerX, towerY);
+    const TTowerSetting tower{*SceneAlbum,     BuiltInPictures.Image11,
+                              Sky->Backdrop(), SceneBuffers,
+                              ShowClock,       Cues,
+                              towerX,          towerY};
+    Parts = std::make_unique<TParts>(*SceneAlbum, tower, Font, OwnWords, Cues, SceneCenterX());
 
-    Scene.OnRepaint = [this] { PaintScene(); };
-    Clock.SetLaunchInterval(FirstLaunchMs);
+    SceneBuffers.OnRepaint = [this] { PaintScene(); };
+    ShowClock.SetLaunchInterval(FirstLaunchMs);
 }
 
 TShow::~TShow() {
@@ -42,10 +66,29 @@ TShow::~TShow() {
 
 // The pools erase their sprites onto the scene, which outlives the album.
 void TShow::FreeScene() {
-    Album.reset();
-    Backdrop.reset();
-    RocketPools.fill(nullptr);
-    LetterPool = TowerPool = StarPool = nullptr;
+    Parts.reset();
+    SceneAlbum.reset();
+    Sky.reset();
+}
+
+const Sprites::TBitmap* TShow::Backdrop() const {
+    return Sky ? &Sky->Backdrop() : nullptr;
+}
+
+TGreeting& TShow::Greeting() const {
+    return Parts->Greeting;
+}
+TTower& TShow::Tower() const {
+    return Parts->Tower;
+}
+TStars& TShow::Stars() const {
+    return Parts->Stars;
+}
+TRockets& TShow::RocketPools() const {
+    return Parts->Rockets;
+}
+TLauncher& TShow::Launcher() const {
+    return Parts->Launcher;
 }
 
 void TShow::FrameEvent() {
@@ -60,7 +103,30 @@ void TShow::Tick() {
     RocketStep();
     TowerStep();
     StarStep();
-    ++StepsRun;
+    ++Steps;
+}
+
+void TShow::GreetingStep() {
+    if (Parts) Parts->Greeting.GreetingStep();
+}
+
+void TShow::RocketStep() {
+    if (Parts) Parts->Rockets.RocketStep(TraceOn);
+}
+
+void TShow::TowerStep() {
+    if (Parts && Parts->Tower.TowerStep()) Parts->Stars.Show(true);
+}
+
+void TShow::StarStep() {
+    if (Parts) Parts->Stars.StarStep();
+}
+
+// The launcher's turn, and its wait to the next, which an addition may cut short.
+void TShow::LaunchEvent() {
+    if (!Parts) return;
+    ShowClock.SetLaunchInterval(
+        Parts->Launcher.LaunchEvent(RocketsValue, TraceOn, LauncherRushed()));
 }
 
 bool TShow::LauncherRushed() const {
@@ -69,31 +135,67 @@ bool TShow::LauncherRushed() const {
 }
 
 void TShow::PaintScene() {
-    if (Album) Album->Paint(Album->GetRect());
+    if (SceneAlbum) SceneAlbum->Paint(SceneAlbum->GetRect());
 }
 
-void TShow::ValuesChanged() const {
-    if (OnValuesChanged) OnValuesChanged();
+void TShow::NotifyValuesChanged() const {
+    ValuesChanged.Notify();
 }
 
 void TShow::SetSpeed(int32_t speed) {
     speed = SpeedRange.Clamp(speed);
     if (speed == SpeedValue) return;
     SpeedValue = speed;
-    ValuesChanged();
+    NotifyValuesChanged();
 }
 
 void TShow::SetRockets(int32_t rockets) {
     rockets = RocketsRange.Clamp(rockets);
     if (rockets == RocketsValue) return;
     RocketsValue = rockets;
-    ValuesChanged();
+    NotifyValuesChanged();
 }
 
 void TShow::SetTrace(bool on) {
     if (on == TraceOn) return;
     TraceOn = on;
-    ValuesChanged();
+    NotifyValuesChanged();
+}
+
+// The stars' own phase is the one record of it.
+bool TShow::Flashes() const {
+    return Parts ? Parts->Stars.Twinkling() : FlashesDefault;
+}
+
+void TShow::SetFlashes(bool on) {
+    if (!Parts || on == Flashes()) return;
+    Parts->Stars.SetTwinkling(on);
+    NotifyValuesChanged();
+}
+
+// "Effacer traces": every rocket pool emptied; killing a traced spark leaves its pixels, and
+// only a whole repaint takes them away.
+void TShow::ClearTraces() {
+    SetTrace(false);
+    if (Parts) Parts->Rockets.KillAll();
+    SceneBuffers.Invalidate();
+    ShowClock.RestartLaunchWait();
+}
+
+void TShow::StartGreeting() {
+    if (Parts) Parts->Greeting.StartGreeting();
+}
+
+// Timer1 rests while the background changes under the pools.
+void TShow::StartSurprise() {
+    if (!Parts) return;
+    Parts->Stars.Show(false);
+    Parts->Tower.TakeOff();
+    ShowClock.RestartFrames();
+}
+
+void TShow::ShowYear(int32_t year) {
+    if (Parts) Parts->Tower.ShowYear(year);
 }
 
 void TShow::AddExtra(TShowExtra& extra) {

@@ -1,56 +1,54 @@
 #pragma once
-// The show itself, with no window: the pictures, the album and its pools, the show's state,
-// the parts' steps and the launcher's rhythm, and the scene they draw on. A window (TForm1)
-// wires its bar to it and presents its scene; a test or a recording drives it alone.
+// The show itself, with no window: the pictures, the album, the parts that each own their
+// pools (greeting, tower and stars, rockets, launcher, sky), and the scene they draw on. A
+// window (TForm1) wires its bar to it and presents its scene; a driver (show_driver.h) puts
+// it together with its additions for every screen, on a real or a simulated clock.
 //
 // The clock. The show keeps no time of its own; whoever drives it sends it two events:
 //   - FrameEvent(): one per display frame, about every 16 ms. It runs Speed() ticks of every
-//     part (the countdown first, then greeting, rockets, tower, stars). In the window,
-//     Timer1 calls it.
+//     part (the additions first, then GreetingStep, RocketStep, TowerStep, StarStep). In
+//     the window, Timer1 calls it.
 //   - LaunchEvent(): the launcher's turn. It starts rockets and fountains and asks the clock
 //     for the interval to its next turn (TShowClock::SetLaunchInterval), counted from this
 //     event. In the window, Timer2 calls it.
 // The show asks its clock for the first interval when it is made. TSimulatedClock
 // (sim_clock.h) is such a clock for tests and recordings, stepped by its caller.
 //
-// The picture. After each event, Scene.FrontBuffer() holds the scene as a user sees it, and
-// Scene.TakeChanges() gives the rectangles changed since it was last asked (the whole scene
+// The picture. After each event, Scene().FrontBuffer() holds the scene as a user sees it, and
+// Scene().TakeChanges() gives the rectangles changed since it was last asked (the whole scene
 // once after a take-off, a landing or "Effacer traces", which it repaints first).
 //
 // The values. Speed, Rockets, Trace and Flashes are the show's; the setters hold them to
-// their ranges (show_values.h), and OnValuesChanged runs after any of them changed, also when
-// the show changed it itself ("Effacer traces" unticks Trace), so a bar can show it.
+// their ranges (show_values.h), and every listener of OnValuesChanged() is told after any of
+// them changed, also when the show changed it itself ("Effacer traces" unticks Trace), so a
+// bar can show it.
+//
+// The cues. As they step, the parts tell what they do (show_cues.h) to every cue listener: the
+// sound follows the show that way, and the show knows nothing of it.
 
+#include "listeners.h"
 #include "parts/own_greeting.h"
 #include "parts/pictures.h"
 #include "scene.h"
+#include "show_clock.h"
+#include "show_cues.h"
 #include "show_values.h"
-#include "sound/show_sound.h"
 
 #include <sprites/album.h>
-#include <sprites/pool.h>
 #include <sprites/surface.h>
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace Uoskeva {
 
-// What drives the show: the window's two timers, or a simulated clock. The show only asks.
-class TShowClock {
-  public:
-    virtual ~TShowClock() = default;
-    // The launcher's next event comes `ms` from now: asked from inside LaunchEvent, from that
-    // event; asked by the finale, it cuts a long pause short.
-    virtual void SetLaunchInterval(int32_t ms) = 0;
-    // The launcher's wait starts again now, at its interval ("Effacer traces").
-    virtual void RestartLaunchWait() = 0;
-    // The frames' period starts again now: the background changed under the pools.
-    virtual void RestartFrames() = 0;
-};
+class TGreeting;
+class TLauncher;
+class TRockets;
+class TSky;
+class TStars;
+class TTower;
 
 // An addition that steps with the show (the countdown): first in every tick, so the pools
 // draw their sprites over it. It may hurry the launcher.
@@ -74,7 +72,7 @@ class TShow {
 
     // ---- the clock's two events
     void FrameEvent();
-    void LaunchEvent(); // launcher.cpp
+    void LaunchEvent();
 
     // ---- the bar's values
     int32_t Speed() const { return SpeedValue; }
@@ -83,76 +81,84 @@ class TShow {
     void SetRockets(int32_t rockets);
     bool Trace() const { return TraceOn; }
     void SetTrace(bool on);
-    bool Flashes() const { return FlashesOn; }
-    void SetFlashes(bool on); // tower.cpp
-    std::function<void()> OnValuesChanged;
+    bool Flashes() const;
+    void SetFlashes(bool on);
+    TListeners<>& OnValuesChanged() { return ValuesChanged; }
 
     // ---- what the bar's buttons do
-    void ClearTraces();   // "Effacer traces", rockets.cpp
-    void StartGreeting(); // "Voeux", greeting.cpp
-    void StartSurprise(); // "Surprise", tower.cpp
+    void ClearTraces();   // "Effacer traces"
+    void StartGreeting(); // "Voeux"
+    void StartSurprise(); // "Surprise"
 
     // ---- the user's own words and year
-    // The tower shows Year from now on, standing and in flight (tower.cpp).
+    // The tower shows Year from now on, standing and in flight.
     void ShowYear(int32_t year);
     // Words for the greeting, taken at the next StartGreeting.
-    TOwnGreeting OwnGreeting;
+    TOwnGreeting& OwnGreeting() { return OwnWords; }
+    // The greeting's glyphs are drawn in this font.
+    const Sprites::TFont& GreetingFont() const { return Font; }
 
-    // ---- one tick of each part
-    void GreetingStep(); // greeting.cpp
-    void RocketStep();   // rockets.cpp
-    void TowerStep();    // tower.cpp
-    void StarStep();     // tower.cpp
+    // ---- one tick of each part, in this order
+    void GreetingStep();
+    void RocketStep();
+    void TowerStep();
+    void StarStep();
+    // Show steps run so far: what the speed changes.
+    uint64_t StepsRun() const { return Steps; }
 
+    // ---- the scene
+    TShowScene& Scene() { return SceneBuffers; }
+    const TShowScene& Scene() const { return SceneBuffers; }
+    int32_t SceneCenterX() const { return SceneWidth / 2; }
     // The whole scene drawn again: background, decors, every sprite; nothing once freed.
     void PaintScene();
-    // Frees the album, its pools and the backdrop, for good: the show ends.
+    // Frees the parts, the album, its pools and the backdrop, for good: the show ends.
     void FreeScene();
+    // The album the parts draw with, for an addition that draws with them; none once freed.
+    Sprites::TAlbum* Album() const { return SceneAlbum.get(); }
+    const Sprites::TBitmap* Backdrop() const;
+    const TPictures& Pictures() const { return BuiltInPictures; }
 
-    // Not owned; an extra removes itself before it goes.
+    // ---- the parts, for additions that start pieces of their own and for tests; only while
+    // the scene is not freed
+    TGreeting& Greeting() const;
+    TTower& Tower() const;
+    TStars& Stars() const;
+    TRockets& RocketPools() const;
+    TLauncher& Launcher() const;
+
+    // ---- who follows the show; not owned, each takes itself off before it goes
     void AddExtra(TShowExtra& extra);
     void RemoveExtra(const TShowExtra& extra);
-
-    // ---- the parts of the set-up that build pools; public so the tests of each part can
-    // run them on a show of their own
-    void SetUpLetters();      // greeting.cpp
-    void SetUpTower();        // tower.cpp
-    void CreateRocketPools(); // launcher.cpp
-    void SetUpStars();        // tower.cpp
-
-    TShowClock& Clock;
-
-    // ---- the show's state; the scene outlives the album, whose pools erase onto it
-    TPictures Pictures;
-    TShowScene Scene{SceneWidth, SceneHeight};
-    // The greeting's glyphs are drawn in this font.
-    Sprites::TFont Font = GreetingFont;
-    std::unique_ptr<Sprites::TBitmap> Backdrop;
-    std::unique_ptr<Sprites::TAlbum> Album;
-    int32_t SceneCenterX = 0;
-    int32_t TowerX = 0;
-    int32_t TowerY = 0;
-    std::array<Sprites::TPool*, 9> RocketPools{}; // 1..8; entry 0 unused
-    std::array<int32_t, 9> BigStarMarks{};        // 1..8; entry 0 unused
-    int32_t LaunchCursor = 1;
-    Sprites::TPool* LetterPool = nullptr;
-    Sprites::TPool* TowerPool = nullptr;
-    Sprites::TPool* StarPool = nullptr;
-    // Show steps run so far: what the speed changes, visible to tests and debuggers.
-    uint64_t StepsRun = 0;
-    // Off until asked for; the parts' steps give it their cues.
-    TShowSound Sound{SceneWidth, SceneHeight};
+    void AddCueListener(TShowCues& listener) { Cues.Add(listener); }
+    void RemoveCueListener(const TShowCues& listener) { Cues.Remove(listener); }
+    // The clock the show runs on, for an addition that hurries the launcher.
+    TShowClock& Clock() const { return ShowClock; }
 
   private:
+    struct TParts;
+
     void Tick();
     bool LauncherRushed() const;
-    void ValuesChanged() const;
+    void NotifyValuesChanged() const;
+
+    TShowClock& ShowClock;
+    TPictures BuiltInPictures;
+    // The scene outlives the album, whose pools erase onto it.
+    TShowScene SceneBuffers{SceneWidth, SceneHeight};
+    const Sprites::TFont Font = Uoskeva::GreetingFont;
+    TOwnGreeting OwnWords;
+    TCueListeners Cues;
+    std::unique_ptr<TSky> Sky;
+    std::unique_ptr<Sprites::TAlbum> SceneAlbum;
+    std::unique_ptr<TParts> Parts;
 
     int32_t SpeedValue = SpeedRange.Default;
     int32_t RocketsValue = RocketsRange.Default;
     bool TraceOn = TraceDefault;
-    bool FlashesOn = FlashesDefault;
+    uint64_t Steps = 0;
     std::vector<TShowExtra*> Extras;
+    TListeners<> ValuesChanged;
 };
 
 } // namespace Uoskeva

@@ -1,6 +1,6 @@
 #pragma once
-// The values the bar steers, each with its one range and default: the bar's spinners, the
-// command line and the keys all read them here.
+// The values the user steers, each with its one range and default: the bar's spinners, the
+// command line, the keys and the help text all read them here.
 
 #include <algorithm>
 #include <cstdint>
@@ -20,5 +20,9 @@ inline constexpr TValueRange SpeedRange{0, 16, 6};
 inline constexpr TValueRange RocketsRange{3, 8, 6};
 inline constexpr bool TraceDefault = false;
 inline constexpr bool FlashesDefault = true;
+// The sound's loudness in percent.
+inline constexpr TValueRange VolumeRange{0, 100, 80};
+// The year on the tower: four digits fit its band; by default the picture's own year stands.
+inline constexpr TValueRange YearRange{1, 9999, 2001};
 
 } // namespace Uoskeva

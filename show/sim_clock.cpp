@@ -11,15 +11,11 @@ void TSimulatedClock::SetLaunchInterval(int32_t ms) {
     LaunchDue = Now + LaunchInterval;
 }
 
-void TSimulatedClock::Advance(TShow& show, const std::function<void(TEvent)>& afterEvent) {
+bool TSimulatedClock::BeginFrame() {
     Now += FramePeriodMs;
-    if (LaunchInterval > 0 && Now >= LaunchDue) {
-        LaunchDue = Now + LaunchInterval; // the show's request in LaunchEvent sets it anew
-        show.LaunchEvent();
-        if (afterEvent) afterEvent(TEvent::Launch);
-    }
-    show.FrameEvent();
-    if (afterEvent) afterEvent(TEvent::Frame);
+    if (LaunchInterval <= 0 || Now < LaunchDue) return false;
+    LaunchDue = Now + LaunchInterval;
+    return true;
 }
 
 } // namespace Uoskeva

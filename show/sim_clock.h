@@ -1,23 +1,22 @@
 #pragma once
-// A clock for the show with no window: tests and recordings step it by hand. Each Advance is
-// one display frame of FramePeriodMs: the launcher's event first when its interval has run
-// out, then the frame event, as the window's two timers would deliver them.
+// A clock for the show with no window: tests, recordings, benchmarks and a web page step it.
+// Each frame is one display frame of FramePeriodMs: the launcher's event first when its
+// interval has run out, then the frame event, as the window's two timers would deliver them.
+// TShowDriver (show_driver.h) runs the show on it.
 
-#include "show.h"
+#include "show_clock.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace Uoskeva {
 
 class TSimulatedClock : public TShowClock {
   public:
     static constexpr int32_t FramePeriodMs = 16;
-    enum class TEvent { Launch, Frame };
 
-    // One display frame. `afterEvent` runs after each event the show received, where the
-    // caller reads the scene.
-    void Advance(TShow& show, const std::function<void(TEvent)>& afterEvent = {});
+    // Moves the clock on by one display frame; true when the launcher's event is due in it,
+    // whose interval then counts anew from now (the show's request in LaunchEvent sets it).
+    bool BeginFrame();
 
     int64_t NowMs() const { return Now; }
     int32_t LaunchIntervalMs() const { return LaunchInterval; }

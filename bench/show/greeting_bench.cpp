@@ -4,7 +4,7 @@
 
 #include "parts/greeting_text.h"
 #include "parts/tower_year.h"
-#include "sim_clock.h"
+#include "show_driver.h"
 
 #include <sprites/tables.h>
 
@@ -15,8 +15,8 @@
 namespace {
 
 struct TQuietShow {
-    Uoskeva::TSimulatedClock Clock;
-    Uoskeva::TShow Show{Clock};
+    Uoskeva::TShowDriver Driver;
+    Uoskeva::TShow& Show = Driver.Show();
 };
 
 // Arg 0: the bar's own greeting; 1: "BONNE ANNÉE" (11 characters); 2: 40 Greek characters,
@@ -44,7 +44,7 @@ void BM_VoeuxTakingWords(benchmark::State& state) {
         text ? std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting(std::string(text)))
              : Uoskeva::TGreetingCharacters{};
     for (auto _ : state) {
-        if (text) run.Show.OwnGreeting.SetWords(words);
+        if (text) run.Show.OwnGreeting().SetWords(words);
         run.Show.StartGreeting();
     }
 }

@@ -47,29 +47,19 @@ class TInlineSink final : public TSoundSink {
 void BM_ShowFrame(benchmark::State& state) {
     const bool sound = state.range(0) != 0;
     Sprites::SeedStream(11);
-    Uoskeva::TForm1 form;
-    form.Timer1.SetEnabled(false);
-    form.Timer2.SetEnabled(false);
+    Uoskeva::TForm1 form(Uoskeva::TForm1::TClock::Simulated);
     TInlineSink* sink = nullptr;
-    form.Show.Sound.UseSinkMaker([&sink] {
+    form.Assembly.Sound().UseSinkMaker([&sink] {
         auto made = std::make_unique<TInlineSink>();
         sink = made.get();
         return made;
     });
-    form.Show.Sound.SetOn(sound);
-    double clock = 0.0;
-    double nextLaunch = 70.0;
+    form.Assembly.Sound().SetOn(sound);
     for (auto _ : state) {
-        clock += 1000.0 / FramesPerSecond;
-        while (clock >= nextLaunch) {
-            form.Timer2Timer();
-            nextLaunch += form.Timer2.Interval();
-        }
-        form.Timer1Timer();
+        form.Assembly.Driver().Advance();
         if (sink != nullptr) sink->RenderFrame();
     }
 }
-// A minute of show, the same frames for both.
 // A minute of show, the same frames for both; repeated, as other work on the machine moves
 // single runs more than the sound does.
 BENCHMARK(BM_ShowFrame)

@@ -1,5 +1,6 @@
 #include "click_launch.h"
 
+#include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "show.h"
 
@@ -21,17 +22,8 @@ constexpr int32_t LaunchRise = 20; // the launcher's rockets start this far abov
 constexpr int32_t FanTop = 60;     // the finale's bursts, between these heights
 constexpr int32_t FanBottom = 150;
 
-std::vector<TPool*> IdleRocketPools(const TShow& show) {
-    std::vector<TPool*> idle;
-    for (int32_t k = 1; k <= RocketPoolCount; ++k) {
-        TPool* pool = show.RocketPools[static_cast<size_t>(k)];
-        if (pool != nullptr && pool->State == RocketState::Idle) idle.push_back(pool);
-    }
-    return idle;
-}
-
 bool InScene(const TShow& show, int32_t x, int32_t y) {
-    return x >= 0 && y >= 0 && x < show.Scene.Width() && y < show.Scene.Height();
+    return x >= 0 && y >= 0 && x < show.Scene().Width() && y < show.Scene().Height();
 }
 
 } // namespace
@@ -41,7 +33,7 @@ bool InScene(const TShow& show, int32_t x, int32_t y) {
 void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
     const float targetTop = static_cast<float>(y - HalfStar);
     const float startTop =
-        std::max(static_cast<float>(show.Scene.Height() - LaunchRise), targetTop);
+        std::max(static_cast<float>(show.Scene().Height() - LaunchRise), targetTop);
     const float rise = startTop - targetTop;
     const int32_t ticks = std::max(1, static_cast<int32_t>(std::ceil(rise / AimedSpeed)));
     pool.State = RocketState::AimedRising;
@@ -57,17 +49,18 @@ void LaunchAimedRocket(TShow& show, TPool& pool, int32_t x, int32_t y) {
 }
 
 bool LaunchAt(TShow& show, int32_t x, int32_t y) {
-    if (!InScene(show, x, y)) return false;
-    const std::vector<TPool*> idle = IdleRocketPools(show);
-    if (idle.empty()) return false;
-    LaunchAimedRocket(show, *idle.front(), x, y);
+    if (!InScene(show, x, y) || !show.Album()) return false;
+    TPool* pool = show.Launcher().FreePool();
+    if (!pool) return false;
+    LaunchAimedRocket(show, *pool, x, y);
     return true;
 }
 
 int32_t FireEveryIdleRocketPool(TShow& show) {
-    const std::vector<TPool*> idle = IdleRocketPools(show);
+    if (!show.Album()) return 0;
+    const std::vector<TPool*> idle = show.Launcher().FreePools();
     const auto n = static_cast<int32_t>(idle.size());
-    const int32_t width = show.Scene.Width();
+    const int32_t width = show.Scene().Width();
     for (int32_t i = 0; i < n; ++i) {
         const int32_t x = width * (2 * i + 1) / (2 * n);
         LaunchAimedRocket(show, *idle[static_cast<size_t>(i)], x,

@@ -22,8 +22,8 @@ TCountdownShow::~TCountdownShow() {
 }
 
 void TCountdownShow::Start(std::optional<TTimeOfDay> time) {
-    if (!Show.Album) return;
-    if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Show.Album, Show.SceneCenterX);
+    if (!Show.Album()) return;
+    if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Show.Album(), Show.SceneCenterX());
     Glyphs->Clear();
     Time = time;
     Countdown.Start(CountdownTarget(Countdown.Now(), Time, Zone));
@@ -88,7 +88,7 @@ void TCountdownShow::Finale() {
     Show.StartGreeting();
     FinaleAt = Countdown.Now();
     // The launcher may be in a long pause; the rush starts now, not after it.
-    Show.Clock.SetLaunchInterval(FastestLaunchMs);
+    Show.Clock().SetLaunchInterval(FastestLaunchMs);
 }
 
 // A clock set back before midnight ends the rush rather than stretching it.

@@ -1,12 +1,9 @@
-// The greeting: the letters of "HAPPY NEW YEAR", or of the user's own words, rise one by one
-// from the bottom of the scene, glide onto their places in a line near the top, stand for a
-// while, then fly apart and fall out of the scene. The pool's State is the phase of the run.
-
+#include "greeting.h"
 #include "greeting_fit.h"
 #include "greeting_letters.h"
 #include "greeting_line.h"
 #include "greeting_states.h"
-#include "show.h"
+#include "pictures.h"
 
 #include <sprites/tables.h>
 
@@ -120,9 +117,9 @@ void DropLetters(TPool& letters, const TScene& scene) {
 
 } // namespace
 
-void TShow::GreetingStep() {
-    if (!LetterPool || LetterPool->State == Idle || !Album) return;
-    const TScene scene{SceneCenterX, Album->GetHeight()};
+void TGreeting::GreetingStep() {
+    if (!LetterPool || LetterPool->State == Idle) return;
+    const TScene scene{SceneCenterX, Album.GetHeight()};
     switch (LetterPool->State) {
     case StartRequested:
         RequestStart(*LetterPool);
@@ -139,7 +136,7 @@ void TShow::GreetingStep() {
     default:
         break;
     }
-    Sound.GreetingStanding(LetterPool->State == Standing);
+    Cues.GreetingStanding(LetterPool->State == Standing);
     LetterPool->Animate();
 }
 
@@ -154,33 +151,29 @@ void RetireLetters(TPool* letters) {
     letters->State = Idle;
 }
 
+} // namespace
+
 // A space keeps its slot, so every letter starts exactly when it would in a text of that
 // length, but it has no sprite to move.
-void TakeOwnWords(TShow& show) {
-    if (!show.Album) return;
-    auto taken = show.OwnGreeting.TakeWaiting();
+void TGreeting::TakeOwnWords() {
+    auto taken = OwnWords.TakeWaiting();
     if (!taken) return;
     const auto& [words, prefix] = *taken;
-    Sprites::TAlbum& album = *show.Album;
-    const Sprites::TFont font = FitGreetingFont(words, show.Font, album.Width);
+    const Sprites::TFont font = FitGreetingFont(words, Font, Album.Width);
     const std::vector<std::string> shown =
-        AddGreetingLetters(album, prefix, words, font, GlyphOutlineColor, GlyphBackColor);
+        AddGreetingLetters(Album, prefix, words, font, GlyphOutlineColor, GlyphBackColor);
 
-    RetireLetters(show.LetterPool);
-    TPool& letters = *album.NewPool(static_cast<int32_t>(shown.size()));
-    LoadLetters(letters, prefix, show.SceneCenterX, album.GetHeight());
+    RetireLetters(LetterPool);
+    TPool& letters = *Album.NewPool(static_cast<int32_t>(shown.size()));
+    LoadLetters(letters, prefix, SceneCenterX, Album.GetHeight());
     for (int32_t j = 1; j <= letters.Count; ++j)
         if (IsBlank(shown[static_cast<size_t>(j - 1)])) letters.Kill(j);
     letters.State = Idle;
-    show.LetterPool = &letters;
+    LetterPool = &letters;
 }
 
-} // namespace
-
-// A new request restarts the run from its beginning, whatever phase it is in. Words given
-// since the last run replace the letters first.
-void TShow::StartGreeting() {
-    TakeOwnWords(*this);
+void TGreeting::StartGreeting() {
+    TakeOwnWords();
     if (LetterPool) LetterPool->State = StartRequested;
 }
 
@@ -197,10 +190,12 @@ void LoadLetters(TPool& letters, const std::string& prefix, int32_t sceneCenterX
     }
 }
 
-void TShow::SetUpLetters() {
-    LetterPool = Album->NewPool(LetterCount);
+TGreeting::TGreeting(Sprites::TAlbum& album, const Sprites::TFont& font, TOwnGreeting& ownWords,
+                     int32_t sceneCenterX, TShowCues& cues)
+    : Album(album), Font(font), OwnWords(ownWords), SceneCenterX(sceneCenterX), Cues(cues) {
+    LetterPool = Album.NewPool(LetterCount);
     LetterPool->State = Idle;
-    LoadLetters(*LetterPool, "Lettres", SceneCenterX, Album->GetHeight());
+    LoadLetters(*LetterPool, "Lettres", SceneCenterX, Album.GetHeight());
 }
 
 } // namespace Uoskeva

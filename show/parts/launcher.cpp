@@ -1,7 +1,7 @@
 #include "launcher.h"
+#include "greeting.h"
 #include "greeting_states.h"
-#include "rocket_states.h"
-#include "show.h"
+#include "tower.h"
 #include "tower_states.h"
 
 #include <sprites/tables.h>
@@ -33,70 +33,13 @@ int32_t RandomStartAngle() {
     return std::uniform_int_distribution<int32_t>(0, 359)(StartAngleGenerator());
 }
 
-// A cursor outside 1..8 names no pool rather than reading past the table.
-TPool* RocketPoolAt(const TShow& show, int32_t k) {
-    if (k < 1 || k > RocketPoolCount) return nullptr;
-    return show.RocketPools[static_cast<size_t>(k)];
-}
-
 bool IsIdle(const TPool* pool) {
     return pool != nullptr && pool->State == Idle;
-}
-
-// A pool that was never created counts as resting.
-int32_t StateOf(const TPool* pool, int32_t resting) {
-    return pool != nullptr ? pool->State : resting;
-}
-
-int32_t TowerStateOf(const TShow& show) {
-    return StateOf(show.TowerPool, TowerState::Standing);
-}
-
-int32_t GreetingStateOf(const TShow& show) {
-    return StateOf(show.LetterPool, GreetingState::Idle);
-}
-
-float SceneHeight(const TShow& show) {
-    return static_cast<float>(show.Scene.Height());
-}
-
-int32_t LaunchAttempts(const TShow& show, int32_t a) {
-    // While the tower flies, one piece at a time is enough on the scene.
-    if (TowerStateOf(show) != TowerState::Standing) return 1;
-    return a < show.Rockets() - 2 ? a : 1;
-}
-
-void LaunchRocket(const TShow& show, TPool& pool) {
-    pool.State = Rising;
-    pool.Load(0, "star1");
-    pool.SetTrace(0, show.Trace());
-    pool.SetDepth(0, -1); // behind the tower
-    const int32_t x = show.SceneCenterX + RandomInt(-40, 40);
-    pool.MoveTo(0, static_cast<float>(x), SceneHeight(show) - 20);
-    const float vx = RandomFloat(-1, 1);
-    const float vy = RandomFloat(-4, -2.5f);
-    pool.SetSpeed(0, vx, vy);
-    pool.SetAccel(0, 0, 0.02f);
-    pool.SetFrame(0, 2);
-    pool.SetFrameDelay(0, 0);
 }
 
 void CopyRocket(TPool& target, const TPool& rocket) {
     target.State = Rising;
     target.CopyFrom(0, 0, rocket);
-}
-
-// Twins and triplets take the pools after the rocket's, never wrapping round to pool 1, and
-// only when every pool they need is free.
-void LaunchTwins(const TShow& show, const TPool& rocket, int32_t a) {
-    TPool* next = RocketPoolAt(show, show.LaunchCursor + 1);
-    TPool* afterNext = RocketPoolAt(show, show.LaunchCursor + 2);
-    if (a == 2 && IsIdle(next)) {
-        CopyRocket(*next, rocket);
-    } else if (a == 3 && IsIdle(next) && IsIdle(afterNext)) {
-        CopyRocket(*next, rocket);
-        CopyRocket(*afterNext, rocket);
-    }
 }
 
 void SetFountainSpeed(TPool& pool) {
@@ -112,63 +55,106 @@ void SetFountainSpeed(TPool& pool) {
     }
 }
 
-void LaunchFountain(const TShow& show, TPool& pool) {
-    pool.State = RandomInt(FallingSpray, SpinningWheel);
-    pool.Load(0, "star1");
-    pool.SetDepth(0, -1);
-    SetFountainSpeed(pool);
-    // A fountain starts on the side it drifts to, so it stays clear of the other half.
-    const int32_t d = RandomInt(0, 50);
-    const int32_t x = pool.GetSpeedX(0) < 0 ? show.SceneCenterX - d : show.SceneCenterX + d;
-    pool.MoveTo(0, static_cast<float>(x), SceneHeight(show) - 40);
-    pool.SetAngle(0, RandomStartAngle());
-}
-
-void LaunchAttempt(TShow& show, int32_t a) {
-    if (TPool* pool = RocketPoolAt(show, show.LaunchCursor); IsIdle(pool)) {
-        // Fountains have no trace of their own, so with traces on only rockets go up.
-        if (show.Trace() || RandomInt(1, 11) <= 6) {
-            LaunchRocket(show, *pool);
-            LaunchTwins(show, *pool, a);
-        } else {
-            LaunchFountain(show, *pool);
-        }
-    }
-    show.LaunchCursor = show.LaunchCursor + 1;
-    if (show.LaunchCursor > RocketPoolCount) show.LaunchCursor = 1;
-}
-
-// In units of 80 ms.
-int32_t NextInterval(const TShow& show, int32_t a) {
-    if (TowerStateOf(show) > TowerState::Standing || GreetingStateOf(show) > GreetingState::Idle)
-        return 50;
-    if (show.Trace()) return 10;
-    if (a > 16) return RandomInt(40, 60); // a pause now and then
-    return a;
-}
-
 } // namespace
 
 void SeedStartAngles(uint32_t seed) {
     StartAngleGenerator().seed(seed);
 }
 
-// The launcher: starts rockets and fountains in idle rocket pools, picks its next interval.
-void TShow::LaunchEvent() {
-    const int32_t a = RandomInt(1, 20);
-    const int32_t attempts = LaunchAttempts(*this, a);
-    for (int32_t i = 0; i < attempts; ++i)
-        LaunchAttempt(*this, a);
-    const int32_t units = NextInterval(*this, a);
-    // For a minute after midnight the launcher fires as fast as it ever does.
-    Clock.SetLaunchInterval((LauncherRushed() ? 1 : units) * TimeUnitMs);
+TLauncher::TLauncher(TRockets& rockets, const TTower& tower, const TGreeting& greeting,
+                     int32_t sceneCenterX, int32_t sceneHeight)
+    : Rockets(rockets), Tower(tower), Greeting(greeting), SceneCenterX(sceneCenterX),
+      SceneHeight(sceneHeight) {}
+
+int32_t TLauncher::Attempts(int32_t a, int32_t rockets) const {
+    // While the tower flies, one piece at a time is enough on the scene.
+    if (Tower.Phase() != TowerState::Standing) return 1;
+    return a < rockets - 2 ? a : 1;
 }
 
-// The eight rocket pools, sized by draws from the random stream.
-void TShow::CreateRocketPools() {
+void TLauncher::LaunchRocket(TPool& pool, bool trace) const {
+    pool.State = Rising;
+    pool.Load(0, "star1");
+    pool.SetTrace(0, trace);
+    pool.SetDepth(0, -1); // behind the tower
+    const int32_t x = SceneCenterX + RandomInt(-40, 40);
+    pool.MoveTo(0, static_cast<float>(x), static_cast<float>(SceneHeight) - 20);
+    const float vx = RandomFloat(-1, 1);
+    const float vy = RandomFloat(-4, -2.5f);
+    pool.SetSpeed(0, vx, vy);
+    pool.SetAccel(0, 0, 0.02f);
+    pool.SetFrame(0, 2);
+    pool.SetFrameDelay(0, 0);
+}
+
+// Twins and triplets take the pools after the rocket's, never wrapping round to pool 1, and
+// only when every pool they need is free.
+void TLauncher::LaunchTwins(const TPool& rocket, int32_t a) const {
+    TPool* next = Rockets.Pool(LaunchCursor + 1);
+    TPool* afterNext = Rockets.Pool(LaunchCursor + 2);
+    if (a == 2 && IsIdle(next)) {
+        CopyRocket(*next, rocket);
+    } else if (a == 3 && IsIdle(next) && IsIdle(afterNext)) {
+        CopyRocket(*next, rocket);
+        CopyRocket(*afterNext, rocket);
+    }
+}
+
+void TLauncher::LaunchFountain(TPool& pool) const {
+    pool.State = RandomInt(FallingSpray, SpinningWheel);
+    pool.Load(0, "star1");
+    pool.SetDepth(0, -1);
+    SetFountainSpeed(pool);
+    // A fountain starts on the side it drifts to, so it stays clear of the other half.
+    const int32_t d = RandomInt(0, 50);
+    const int32_t x = pool.GetSpeedX(0) < 0 ? SceneCenterX - d : SceneCenterX + d;
+    pool.MoveTo(0, static_cast<float>(x), static_cast<float>(SceneHeight) - 40);
+    pool.SetAngle(0, RandomStartAngle());
+}
+
+void TLauncher::Attempt(int32_t a, bool trace) {
+    if (TPool* pool = Rockets.Pool(LaunchCursor); IsIdle(pool)) {
+        // Fountains have no trace of their own, so with traces on only rockets go up.
+        if (trace || RandomInt(1, 11) <= 6) {
+            LaunchRocket(*pool, trace);
+            LaunchTwins(*pool, a);
+        } else {
+            LaunchFountain(*pool);
+        }
+    }
+    LaunchCursor = LaunchCursor + 1;
+    if (LaunchCursor > RocketPoolCount) LaunchCursor = 1;
+}
+
+// In units of 80 ms.
+int32_t TLauncher::NextInterval(int32_t a, bool trace) const {
+    if (Tower.Phase() > TowerState::Standing || Greeting.Phase() > GreetingState::Idle) return 50;
+    if (trace) return 10;
+    if (a > 16) return RandomInt(40, 60); // a pause now and then
+    return a;
+}
+
+int32_t TLauncher::LaunchEvent(int32_t rockets, bool trace, bool rushed) {
+    const int32_t a = RandomInt(1, 20);
+    const int32_t attempts = Attempts(a, rockets);
+    for (int32_t i = 0; i < attempts; ++i)
+        Attempt(a, trace);
+    const int32_t units = NextInterval(a, trace);
+    // For a minute after midnight the launcher fires as fast as it ever does.
+    return (rushed ? 1 : units) * TimeUnitMs;
+}
+
+TPool* TLauncher::FreePool() const {
     for (int32_t k = 1; k <= RocketPoolCount; ++k)
-        RocketPools[static_cast<size_t>(k)] = Album->NewPool(RandomInt(50, 100));
-    LaunchCursor = 1;
+        if (TPool* pool = Rockets.Pool(k); IsIdle(pool)) return pool;
+    return nullptr;
+}
+
+std::vector<TPool*> TLauncher::FreePools() const {
+    std::vector<TPool*> idle;
+    for (int32_t k = 1; k <= RocketPoolCount; ++k)
+        if (TPool* pool = Rockets.Pool(k); IsIdle(pool)) idle.push_back(pool);
+    return idle;
 }
 
 } // namespace Uoskeva

@@ -1,5 +1,4 @@
-#include "rocket_states.h"
-#include "show.h"
+#include "rockets.h"
 
 #include <sprites/numbers.h>
 #include <sprites/tables.h>
@@ -23,12 +22,6 @@ std::string StarToon(int32_t digit) {
     return "star" + std::to_string(digit);
 }
 
-bool AnyBigStars(const TShow& show) {
-    for (int32_t k = 1; k <= RocketPoolCount; ++k)
-        if (show.BigStarMarks[static_cast<size_t>(k)] != 0) return true;
-    return false;
-}
-
 // Wider clouds for pools with more sparks: the push grows with the number of slots.
 float SpreadBase(int32_t lastSlot) {
     return Sprites::ToFloat(lastSlot * 0.01 + 0.4);
@@ -44,54 +37,17 @@ struct TCloudToons {
 };
 
 // The large stars ("star7", "star8") are for one cloud at a time on the scene.
-TCloudToons ChooseCloudToons(TShow& show, int32_t k) {
+TCloudToons ChooseCloudToons(bool anyBigStars, int32_t& mark) {
     TCloudToons toons;
-    toons.Odd = AnyBigStars(show) ? RandomInt(1, 6) : RandomInt(1, 8);
+    toons.Odd = anyBigStars ? RandomInt(1, 6) : RandomInt(1, 8);
     toons.Even = RandomInt(1, 6) <= 2 ? toons.Odd : RandomInt(1, 2);
-    if (toons.Odd > 6) show.BigStarMarks[static_cast<size_t>(k)] = 1;
+    if (toons.Odd > 6) mark = 1;
     return toons;
-}
-
-void BurstRocket(TShow& show, int32_t k, int32_t x, int32_t y, float vx, float vy) {
-    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
-    const TCloudToons toons = ChooseCloudToons(show, k);
-    for (int32_t j = 0; j <= pool.Count; ++j) {
-        pool.Load(j, StarToon(j % 2 != 0 ? toons.Odd : toons.Even));
-        pool.SetTrace(j, show.Trace());
-        pool.SetEdges(j, Sprites::EdgeFree);
-        pool.SetDepth(j, -1);
-        pool.SetShown(j, false); // shown once the sparks have moved apart
-        pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
-        pool.SetSpeed(j, vx, Sprites::ToFloat(vy * 0.5));
-        pool.SetAccel(j, 0, show.Trace() ? 0.003f : 0.007f);
-    }
-    const float spread = SpreadBase(pool.Count);
-    const float top = SpreadTop(spread);
-    pool.Scatter(0, pool.Count, 0, 359, spread, top, show.Trace() ? 0.972f : 0.98f);
-    pool.SetCountdown(0, CloudDelay);
-    pool.State = CloudWaiting;
-}
-
-void RiseRocket(TShow& show, int32_t k) {
-    const TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
-    const int32_t x = pool.GetX(0);
-    const int32_t y = pool.GetY(0);
-    const float vx = pool.GetSpeedX(0);
-    const float vy = pool.GetSpeedY(0);
-    if (y >= BurstLine && vy <= -0.5f) return;
-    BurstRocket(show, k, x, y, vx, vy);
-}
-
-// An aimed rocket stops where it was sent: its cloud gets no speed of the rocket's.
-void ArriveRocket(TShow& show, int32_t k) {
-    const TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
-    if (pool.GetCountdown(0) > 0) return;
-    BurstRocket(show, k, pool.GetX(0), pool.GetY(0), 0.0f, 0.0f);
 }
 
 // The fountain's cloud takes the lower half of the slots, which holds the spray as well;
 // it has no base speed, shows at once and does not change with traces.
-void BurstFountain(const TShow& show, TPool& pool) {
+void BurstFountain(TPool& pool, bool trace) {
     const int32_t x = pool.GetX(0);
     const int32_t y = pool.GetY(0);
     const int32_t half = pool.Count / 2;
@@ -99,7 +55,7 @@ void BurstFountain(const TShow& show, TPool& pool) {
         pool.Kill(j);
     for (int32_t j = 0; j <= half; ++j) {
         pool.Load(j, j % 2 == 0 ? "star1" : "star2");
-        pool.SetTrace(j, show.Trace());
+        pool.SetTrace(j, trace);
         pool.SetEdges(j, Sprites::EdgeFree);
         pool.SetDepth(j, -1);
         pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
@@ -147,10 +103,10 @@ void Spray(TPool& pool) {
         ThrowSpark(pool, e, angle);
 }
 
-void RunFountain(const TShow& show, TPool& pool) {
+void RunFountain(TPool& pool, bool trace) {
     const int32_t burstHeight = RandomInt(60, 100);
     if (pool.GetY(0) < burstHeight || pool.GetSpeedY(0) > 0)
-        BurstFountain(show, pool);
+        BurstFountain(pool, trace);
     else
         Spray(pool);
 }
@@ -166,64 +122,124 @@ void LightCloud(TPool& pool) {
     pool.State = SparksFading;
 }
 
-void FadeSparks(TShow& show, int32_t k) {
-    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
+} // namespace
+
+TRockets::TRockets(Sprites::TAlbum& album, TShowCues& cues) : Album(album), Cues(cues) {
+    for (int32_t k = 1; k <= RocketPoolCount; ++k)
+        Pools[static_cast<size_t>(k)] = Album.NewPool(RandomInt(50, 100));
+}
+
+TPool* TRockets::Pool(int32_t k) const {
+    if (k < 1 || k > RocketPoolCount) return nullptr;
+    return Pools[static_cast<size_t>(k)];
+}
+
+TPool& TRockets::ReplacePool(int32_t k, int32_t count) {
+    TPool* pool = Album.NewPool(count);
+    if (k >= 1 && k <= RocketPoolCount) Pools[static_cast<size_t>(k)] = pool;
+    return *pool;
+}
+
+bool TRockets::BigStarMark(int32_t k) const {
+    return k >= 1 && k <= RocketPoolCount && BigStarMarks[static_cast<size_t>(k)] != 0;
+}
+
+void TRockets::SetBigStarMark(int32_t k, bool marked) {
+    if (k >= 1 && k <= RocketPoolCount) BigStarMarks[static_cast<size_t>(k)] = marked ? 1 : 0;
+}
+
+bool TRockets::AnyBigStars() const {
+    for (int32_t k = 1; k <= RocketPoolCount; ++k)
+        if (BigStarMarks[static_cast<size_t>(k)] != 0) return true;
+    return false;
+}
+
+void TRockets::BurstRocket(int32_t k, int32_t x, int32_t y, float vx, float vy, bool trace) {
+    TPool& pool = *Pools[static_cast<size_t>(k)];
+    const TCloudToons toons = ChooseCloudToons(AnyBigStars(), BigStarMarks[static_cast<size_t>(k)]);
+    for (int32_t j = 0; j <= pool.Count; ++j) {
+        pool.Load(j, StarToon(j % 2 != 0 ? toons.Odd : toons.Even));
+        pool.SetTrace(j, trace);
+        pool.SetEdges(j, Sprites::EdgeFree);
+        pool.SetDepth(j, -1);
+        pool.SetShown(j, false); // shown once the sparks have moved apart
+        pool.MoveTo(j, static_cast<float>(x), static_cast<float>(y));
+        pool.SetSpeed(j, vx, Sprites::ToFloat(vy * 0.5));
+        pool.SetAccel(j, 0, trace ? 0.003f : 0.007f);
+    }
+    const float spread = SpreadBase(pool.Count);
+    const float top = SpreadTop(spread);
+    pool.Scatter(0, pool.Count, 0, 359, spread, top, trace ? 0.972f : 0.98f);
+    pool.SetCountdown(0, CloudDelay);
+    pool.State = CloudWaiting;
+}
+
+void TRockets::RiseRocket(int32_t k, bool trace) {
+    const TPool& pool = *Pools[static_cast<size_t>(k)];
+    const int32_t x = pool.GetX(0);
+    const int32_t y = pool.GetY(0);
+    const float vx = pool.GetSpeedX(0);
+    const float vy = pool.GetSpeedY(0);
+    if (y >= BurstLine && vy <= -0.5f) return;
+    BurstRocket(k, x, y, vx, vy, trace);
+}
+
+// An aimed rocket stops where it was sent: its cloud gets no speed of the rocket's.
+void TRockets::ArriveRocket(int32_t k, bool trace) {
+    const TPool& pool = *Pools[static_cast<size_t>(k)];
+    if (pool.GetCountdown(0) > 0) return;
+    BurstRocket(k, pool.GetX(0), pool.GetY(0), 0.0f, 0.0f, trace);
+}
+
+void TRockets::FadeSparks(int32_t k) {
+    TPool& pool = *Pools[static_cast<size_t>(k)];
     for (int32_t j = 0; j <= pool.Count; ++j)
         if (pool.GetCountdown(j) <= 0) pool.Kill(j);
     if (pool.CountSprites() != 0) return;
     pool.State = Idle;
-    show.BigStarMarks[static_cast<size_t>(k)] = 0;
+    BigStarMarks[static_cast<size_t>(k)] = 0;
 }
 
-void AdvanceRocketPool(TShow& show, int32_t k) {
-    TPool& pool = *show.RocketPools[static_cast<size_t>(k)];
+void TRockets::AdvancePool(int32_t k, bool trace) {
+    TPool& pool = *Pools[static_cast<size_t>(k)];
     switch (pool.State) {
     case Rising:
-        RiseRocket(show, k);
+        RiseRocket(k, trace);
         break;
     case CloudWaiting:
         LightCloud(pool);
         break;
     case SparksFading:
-        FadeSparks(show, k);
+        FadeSparks(k);
         break;
     case FallingSpray:
     case SpinningWheel:
-        RunFountain(show, pool);
+        RunFountain(pool, trace);
         break;
     case AimedRising:
-        ArriveRocket(show, k);
+        ArriveRocket(k, trace);
         break;
     default:
         break;
     }
 }
 
-} // namespace
-
-// One tick of the rocket pools: flight, bursts, sparks fading out.
-void TShow::RocketStep() {
-    for (int32_t k = 1; k <= RocketPoolCount && RocketPools[static_cast<size_t>(k)] != nullptr;
-         ++k) {
-        RocketPools[static_cast<size_t>(k)]->Animate();
-        AdvanceRocketPool(*this, k);
-        Sound.RocketPool(k, *RocketPools[static_cast<size_t>(k)]);
+void TRockets::RocketStep(bool trace) {
+    for (int32_t k = 1; k <= RocketPoolCount && Pools[static_cast<size_t>(k)] != nullptr; ++k) {
+        Pools[static_cast<size_t>(k)]->Animate();
+        AdvancePool(k, trace);
+        Cues.RocketPool(k, *Pools[static_cast<size_t>(k)]);
     }
 }
 
-// "Effacer traces": empties the rocket pools and wipes their traces.
-void TShow::ClearTraces() {
-    SetTrace(false);
+void TRockets::KillAll() {
     for (int32_t k = 1; k <= RocketPoolCount; ++k) {
-        TPool* pool = RocketPools[static_cast<size_t>(k)];
+        TPool* pool = Pools[static_cast<size_t>(k)];
         if (pool == nullptr) continue;
         for (int32_t j = 0; j <= pool->Count; ++j)
             pool->Kill(j);
         pool->State = Idle;
     }
-    // Killing a traced spark leaves its pixels; only a full repaint takes them away.
-    Scene.Invalidate();
-    Clock.RestartLaunchWait();
 }
 
 } // namespace Uoskeva

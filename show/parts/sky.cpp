@@ -112,4 +112,11 @@ void PaintBackdrop(Sprites::TBitmap& backdrop, const Sprites::TBitmap& skyline) 
     backdrop.Canvas().StretchDraw(Sprites::Rect(0, h - 60, w, h), skyline);
 }
 
+TSky::TSky(int32_t width, int32_t height, const Sprites::TBitmap& skyline)
+    : Picture(width, height) {
+    Picture.Canvas().Brush.Color = Sprites::clBlack;
+    Picture.Canvas().FillRect(Picture.GetRect());
+    PaintBackdrop(Picture, skyline);
+}
+
 } // namespace Uoskeva

@@ -24,4 +24,15 @@ void PaintSky(Sprites::TCanvas& canvas, int32_t style, const Sprites::TRect& rec
 // just above the city) and the skyline stretched over the bottom 60 rows, its sky left out.
 void PaintBackdrop(Sprites::TBitmap& backdrop, const Sprites::TBitmap& skyline);
 
+// The sky of the show: a black backdrop of the scene's size with the glow and the skyline
+// painted into it once, the background the album starts from and comes back to.
+class TSky {
+  public:
+    TSky(int32_t width, int32_t height, const Sprites::TBitmap& skyline);
+    const Sprites::TBitmap& Backdrop() const { return Picture; }
+
+  private:
+    Sprites::TBitmap Picture;
+};
+
 } // namespace Uoskeva

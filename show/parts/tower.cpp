@@ -1,9 +1,4 @@
-// The tower and its stars. The tower normally stands in the background as a decor; on
-// "Surprise" the same picture becomes a sprite that climbs out of the top of the scene on four
-// flames, falls back, brakes and lands where it stood, and becomes the decor again. The stars
-// twinkle in narrow bands along the tower's outline. Each pool's State is its phase.
-
-#include "show.h"
+#include "tower.h"
 #include "tower_states.h"
 #include "tower_year.h"
 
@@ -76,86 +71,12 @@ void Twinkle(TPool& stars, int32_t j, int32_t sceneCenterX, int32_t towerY) {
     stars.MoveTo(j, static_cast<float>(x), static_cast<float>(towerY - 5 + 16 * j + dy));
 }
 
-// The decor leaves the background and the sprite takes its place; the repaint wipes the
-// decor from the screen.
-void TakeOff(TShow& show) {
-    TPool& tower = *show.TowerPool;
-    show.Album->RemoveDecor(DecorName);
-    show.Album->SetBackground(*show.Backdrop);
-    show.Scene.Invalidate();
-    tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, show.Scene.Width(),
-                                         show.Scene.Height() + FlightMargin));
-    tower.MoveTo(Tower, static_cast<float>(show.TowerX), static_cast<float>(show.TowerY));
-    tower.SetEdges(Tower, Sprites::EdgeFree);
-    tower.SetSpeed(Tower, 0.0f, 0.0f);
-    tower.SetAccel(Tower, 0.0f, ClimbAccel);
-    tower.State = Climbing;
-}
-
-// The decor goes back exactly where it stood, wherever the sprite stopped; the repaint wipes
-// the sprite and its flames, which are no longer animated. Timer1 rests while the background
-// changes under the pools.
-void Land(TShow& show) {
-    const TImage& picture = show.Pictures.Image11;
-    show.Album->AddDecor(DecorName, picture.Picture, show.TowerX, show.TowerY, picture.Width(),
-                         picture.Height());
-    show.Scene.Invalidate();
-    show.TowerPool->State = Standing;
-    if (show.StarPool) ShowStars(*show.StarPool, true);
-    show.Clock.RestartFrames();
-}
-
 } // namespace
 
-void TShow::TowerStep() {
-    Sound.TowerFlying(TowerPool != nullptr && TowerPool->State != Standing);
-    if (!TowerPool || TowerPool->State == Standing) return;
-    TowerPool->Animate();
-    switch (TowerPool->State) {
-    case Climbing:
-        Climb(*TowerPool);
-        break;
-    case Turning:
-        Turn(*TowerPool, TowerY);
-        break;
-    case Sinking:
-        Sink(*TowerPool, TowerY);
-        break;
-    case Braking:
-        if (TowerPool->GetCountdown(Tower) <= 0) Land(*this);
-        break;
-    default:
-        break;
-    }
-}
-
-void TShow::StarStep() {
-    if (!StarPool || StarPool->State == StarState::Hidden) return;
-    for (int32_t j = 1; j <= StarPool->Count; ++j)
-        Twinkle(*StarPool, j, SceneCenterX, TowerY);
-    StarPool->Animate();
-}
-
-// Timer1 rests while the background changes under the pools.
-void TShow::StartSurprise() {
-    if (!StarPool || !TowerPool) return;
-    ShowStars(*StarPool, false);
-    if (TowerPool->State == Standing) TakeOff(*this);
-    Clock.RestartFrames();
-}
-
-// Stopped stars stay where they are; the next whole repaint leaves them out.
-void TShow::SetFlashes(bool on) {
-    if (StarPool) StarPool->State = on ? StarState::Twinkling : StarState::Hidden;
-    if (on == FlashesOn) return;
-    FlashesOn = on;
-    ValuesChanged();
-}
-
-void TShow::SetUpTower() {
-    TowerPool = Album->NewPool(FlameCount);
+TTower::TTower(const TTowerSetting& setting) : Setting(setting) {
+    TowerPool = Setting.Album.NewPool(FlameCount);
     TowerPool->Load(Tower, "Eiffel");
-    TowerPool->MoveTo(Tower, static_cast<float>(TowerX), static_cast<float>(TowerY));
+    TowerPool->MoveTo(Tower, static_cast<float>(Setting.X), static_cast<float>(Setting.Y));
     for (int32_t j = 1; j <= FlameCount; ++j) {
         TowerPool->Load(j, "flamme");
         TowerPool->SetFrameDelay(j, j + 1);
@@ -168,28 +89,101 @@ void TShow::SetUpTower() {
     TowerPool->State = Standing;
 }
 
-void TShow::SetUpStars() {
-    StarPool = Album->NewPool(StarCount);
-    StarPool->State = StarState::Twinkling;
-    for (int32_t j = 1; j <= StarCount; ++j)
-        StarPool->Load(j, "Star1");
+// The decor leaves the background and the sprite takes its place; the repaint wipes the
+// decor from the screen.
+void TTower::TakeOff() {
+    if (TowerPool->State != Standing) return;
+    TPool& tower = *TowerPool;
+    Setting.Album.RemoveDecor(DecorName);
+    Setting.Album.SetBackground(Setting.Backdrop);
+    Setting.Scene.Invalidate();
+    tower.SetLimits(Tower, Sprites::Rect(0, -FlightMargin, Setting.Scene.Width(),
+                                         Setting.Scene.Height() + FlightMargin));
+    tower.MoveTo(Tower, static_cast<float>(Setting.X), static_cast<float>(Setting.Y));
+    tower.SetEdges(Tower, Sprites::EdgeFree);
+    tower.SetSpeed(Tower, 0.0f, 0.0f);
+    tower.SetAccel(Tower, 0.0f, ClimbAccel);
+    tower.State = Climbing;
+}
+
+// The decor goes back exactly where it stood, wherever the sprite stopped; the repaint wipes
+// the sprite and its flames, which are no longer animated. Timer1 rests while the background
+// changes under the pools.
+void TTower::Land() {
+    const TImage& picture = Setting.Picture;
+    Setting.Album.AddDecor(DecorName, picture.Picture, Setting.X, Setting.Y, picture.Width(),
+                           picture.Height());
+    Setting.Scene.Invalidate();
+    TowerPool->State = Standing;
+    Setting.Clock.RestartFrames();
+}
+
+bool TTower::TowerStep() {
+    Setting.Cues.TowerFlying(TowerPool->State != Standing);
+    if (TowerPool->State == Standing) return false;
+    TowerPool->Animate();
+    switch (TowerPool->State) {
+    case Climbing:
+        Climb(*TowerPool);
+        break;
+    case Turning:
+        Turn(*TowerPool, Setting.Y);
+        break;
+    case Sinking:
+        Sink(*TowerPool, Setting.Y);
+        break;
+    case Braking:
+        if (TowerPool->GetCountdown(Tower) > 0) break;
+        Land();
+        return true;
+    default:
+        break;
+    }
+    return false;
 }
 
 // The picture is lettered, then the toon cut from it again; the decor goes back into the
 // background only while the tower stands (a flying tower's landing puts it back from the
 // lettered picture), and the background is rebuilt, as it holds the old year's pixels,
 // which the new year's black would let show.
-void TShow::ShowYear(int32_t year) {
-    TImage& tower = Pictures.Image11;
+void TTower::ShowYear(int32_t year) {
+    TImage& tower = Setting.Picture;
     LetterTowerYear(tower.Picture, year);
-    if (!Album) return;
-    if (Sprites::TToon* toon = Album->FindToon("Eiffel"))
+    if (Sprites::TToon* toon = Setting.Album.FindToon("Eiffel"))
         Sprites::CutFrames(*toon, tower.Picture, 1, 1, 1, tower.Width(), tower.Height(), 0,
                            Sprites::clBlack);
-    if (!TowerPool || TowerPool->State != Standing || !Backdrop) return;
-    Album->AddDecor(DecorName, tower.Picture, TowerX, TowerY, tower.Width(), tower.Height());
-    Album->SetBackground(*Backdrop);
-    Scene.Invalidate();
+    if (TowerPool->State != Standing) return;
+    Setting.Album.AddDecor(DecorName, tower.Picture, Setting.X, Setting.Y, tower.Width(),
+                           tower.Height());
+    Setting.Album.SetBackground(Setting.Backdrop);
+    Setting.Scene.Invalidate();
+}
+
+TStars::TStars(Sprites::TAlbum& album, int32_t towerCenterX, int32_t towerY)
+    : CenterX(towerCenterX), TowerY(towerY) {
+    StarPool = album.NewPool(StarCount);
+    StarPool->State = StarState::Twinkling;
+    for (int32_t j = 1; j <= StarCount; ++j)
+        StarPool->Load(j, "Star1");
+}
+
+void TStars::StarStep() {
+    if (StarPool->State == StarState::Hidden) return;
+    for (int32_t j = 1; j <= StarPool->Count; ++j)
+        Twinkle(*StarPool, j, CenterX, TowerY);
+    StarPool->Animate();
+}
+
+void TStars::SetTwinkling(bool on) {
+    StarPool->State = on ? StarState::Twinkling : StarState::Hidden;
+}
+
+bool TStars::Twinkling() const {
+    return StarPool->State == StarState::Twinkling;
+}
+
+void TStars::Show(bool on) {
+    ShowStars(*StarPool, on);
 }
 
 } // namespace Uoskeva

@@ -9,9 +9,6 @@
 
 namespace Uoskeva {
 
-inline constexpr int32_t FirstYear = 1;
-inline constexpr int32_t LastYear = 9999;
-
 // The black band across the tower picture's middle that holds its year, and within it the
 // box its digits fill: four digits seven pixels high.
 inline constexpr Sprites::TRect YearBand{32, 107, 57, 116};

@@ -51,7 +51,7 @@ void TViewModes::SetZoom(int32_t factor) {
         if (!Zoomed) {
             Zoomed = std::make_unique<TSceneView>(Scene.Source(), TScaleMode::Whole, &SceneArea);
             Zoomed->setFocusPolicy(Qt::ClickFocus);
-            if (OnNewView) OnNewView(*Zoomed, false);
+            OnNewView.Notify(*Zoomed, false);
         }
         Zoomed->resize(Scene.size() * factor);
         Zoomed->show();
@@ -115,7 +115,7 @@ void TViewModes::SetFullScreen(bool on) {
         Full->setFocusPolicy(Qt::StrongFocus);
         // Without a window manager nobody else makes the window cover the screen.
         if (screen) Full->setGeometry(screen->geometry());
-        if (OnNewView) OnNewView(*Full, true);
+        OnNewView.Notify(*Full, true);
         Full->showFullScreen();
         Full->activateWindow();
         Full->setFocus();

@@ -3,6 +3,7 @@
 // factor with the window grown to hold it, or full screen on the screen the window is on,
 // from which the window comes back exactly as it was.
 
+#include "listeners.h"
 #include "paintbox.h"
 #include "present_view.h"
 #include "scale_mode.h"
@@ -39,7 +40,7 @@ class TViewModes : public QObject {
 
     // Runs for every view made (the zoomed scene in the window, a full-screen window), so the
     // context menu, and on a window of its own the keys, reach it.
-    std::function<void(QWidget& view, bool ownWindow)> OnNewView;
+    TListeners<QWidget& /*view*/, bool /*ownWindow*/> OnNewView;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,5 @@
 #include "filming.h"
 
-#include "steer/greeting_dialog.h"
-#include "steer/options_apply.h"
-#include "steer/show_keys.h"
-
 #include "newyear/wall_time.h"
 #include "steer/option_values.h"
 
@@ -26,28 +22,30 @@ int64_t ClockStart(const TShowOptions& options) {
 
 } // namespace
 
-TFilming::TFilming(const TShowOptions& options) : Presses(Actions, options.Presses) {
-    Show.Sound.UseSinkMaker(Track.SinkMaker());
-    Countdown.SetClock([this, start = ClockStart(options)] { return start + Clock.NowMs(); });
+TFilming::TFilming(const TShowOptions& options) {
+    TShowDriver& driver = Assembly.Driver();
+    Assembly.Sound().UseSinkMaker(Track.SinkMaker());
+    Assembly.Countdown().SetClock(
+        [&driver, start = ClockStart(options)] { return start + driver.NowMs(); });
     // A recording runs its length: Ctrl+Q, like the keys of the views, changes nothing in it.
-    const TSteered steered{Show, nullptr, Countdown, [] {}};
-    AddKeysAndMenu(Actions, steered);
-    AddGreetingControls(Actions, nullptr);
-    ApplyOptions(steered, options);
+    Assembly.AddKeys(
+        nullptr, [] {}, nullptr);
+    Assembly.ApplyOptions(options, nullptr);
+    driver.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
 }
 
 void TFilming::RunUntil(int64_t ms) {
-    while (Clock.NowMs() + TSimulatedClock::FramePeriodMs <= ms)
+    while (Assembly.Driver().NowMs() + TSimulatedClock::FramePeriodMs <= ms)
         Frame();
     Track.MixUntil(ms);
 }
 
 void TFilming::Frame() {
-    Presses.RunDue(Clock.NowMs());
+    Assembly.RunPressesDue();
     TakeChanges();
-    Track.MixUntil(Clock.NowMs() + TSimulatedClock::FramePeriodMs);
-    Clock.Advance(Show, [this](TSimulatedClock::TEvent) { TakeChanges(); });
+    Track.MixUntil(Assembly.Driver().NowMs() + TSimulatedClock::FramePeriodMs);
+    Assembly.Driver().Advance();
 }
 
 } // namespace Uoskeva::Record

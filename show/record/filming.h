@@ -2,13 +2,9 @@
 // The show as a recording films it: the show alone, with no window, on a simulated clock;
 // its sound mixed offline, its presses run at their moments through the keys the window has.
 
-#include "newyear/countdown_show.h"
-#include "show.h"
-#include "sim_clock.h"
 #include "sound_track.h"
-#include "steer/keys_menu.h"
 #include "steer/options.h"
-#include "steer/press_schedule.h"
+#include "steer/show_assembly.h"
 
 #include <QImage>
 #include <sprites/qt/image.h>
@@ -26,10 +22,12 @@ class TFilming {
     TFilming& operator=(const TFilming&) = delete;
 
     // The first key of --press that runs nothing in the show, as typed.
-    std::optional<QString> UnknownKey() const { return Presses.UnknownKey(); }
+    std::optional<QString> UnknownKey() const { return Assembly.UnknownKey(); }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
-    QImage Scene() const { return Sprites::QtPlatform::ImageOf(Show.Scene.FrontBuffer()); }
+    QImage Scene() const {
+        return Sprites::QtPlatform::ImageOf(Assembly.Show().Scene().FrontBuffer());
+    }
     // The sound mixed since the last call, interleaved left, right.
     std::vector<float> TakeSound() { return Track.Take(); }
 
@@ -39,14 +37,10 @@ class TFilming {
     void Frame();
     // A recording presents the whole front buffer each frame; taking the changes runs the
     // whole repaint an event asked for, as a view's next paint would.
-    void TakeChanges() { Show.Scene.TakeChanges(); }
+    void TakeChanges() { Assembly.Show().Scene().TakeChanges(); }
 
     TSoundTrack Track; // outlives the show's sound, whose sinks feed it
-    TSimulatedClock Clock;
-    TShow Show{Clock};
-    TCountdownShow Countdown{Show};
-    TShowActions Actions;
-    TPressSchedule Presses;
+    TShowAssembly Assembly{nullptr, nullptr};
 };
 
 } // namespace Uoskeva::Record

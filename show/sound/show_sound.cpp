@@ -1,12 +1,8 @@
 #include "show_sound.h"
 
-#include "openal_output.h"
-#include "sound_thread.h"
+#include "device_sink.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Uoskeva {
 
@@ -40,29 +36,11 @@ float BurstSeconds(int32_t sparks) {
     return shortest + share * (LongestBurstSeconds - shortest);
 }
 
-// Said once: switching the sound on again tries the device again, but a device that is
-// still missing is no news.
-void WarnOnStderr(const std::string& line) {
-    static std::atomic<bool> warned{false};
-    if (!warned.exchange(true)) std::fprintf(stderr, "oskeva: %s\n", line.c_str());
-}
-
-// OpenAL Soft prints its own errors unless told not to; the show's one line says enough.
-void QuietOpenAlLog() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-}
-
-std::unique_ptr<Sound::TSoundSink> DeviceSink() {
-    QuietOpenAlLog();
-    return std::make_unique<Sound::TSoundThread>(std::make_unique<Sound::TOpenAlOutput>(),
-                                                 WarnOnStderr);
-}
-
 } // namespace
 
 TShowSound::TShowSound(int32_t sceneWidth, int32_t sceneHeight)
     : SceneWidth(std::max(sceneWidth, 1)), SceneHeight(std::max(sceneHeight, 1)),
-      MakeSink(DeviceSink) {}
+      MakeSink(Sound::DeviceSink) {}
 
 TShowSound::~TShowSound() = default;
 
@@ -90,7 +68,7 @@ float TShowSound::GainOf(int32_t percent) const {
 }
 
 void TShowSound::SetVolume(int32_t percent) {
-    VolumePercent = std::clamp(percent, 0, 100);
+    VolumePercent = VolumeRange.Clamp(percent);
     if (Sink) Sink->SetVolume(GainOf(VolumePercent));
 }
 

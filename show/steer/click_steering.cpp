@@ -28,11 +28,7 @@ std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize sce
 
 void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views) {
     scene.installEventFilter(&launcher);
-    auto earlier = std::move(views.OnNewView);
-    views.OnNewView = [&launcher, earlier](QWidget& view, bool ownWindow) {
-        if (earlier) earlier(view, ownWindow);
-        view.installEventFilter(&launcher);
-    };
+    views.OnNewView.Add([&launcher](QWidget& view, bool) { view.installEventFilter(&launcher); });
 }
 
 bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
@@ -44,7 +40,7 @@ bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
     std::optional<QPoint> point =
         QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
     if (const auto* view = dynamic_cast<const TSceneView*>(watched))
-        point = ScenePointOf(*view, at, QSize(Show.Scene.Width(), Show.Scene.Height()));
+        point = ScenePointOf(*view, at, QSize(Show.Scene().Width(), Show.Scene().Height()));
     if (point) LaunchAt(Show, point->x(), point->y());
     return QObject::eventFilter(watched, event);
 }

@@ -28,7 +28,7 @@ void TGreetingDialog::Ask() {
         QObject::connect(Asking.get(), &QInputDialog::textValueSelected, &Parent,
                          [this](const QString& text) { ReadTypedWords(text); });
     }
-    const auto& words = Show.OwnGreeting.Words();
+    const auto& words = Show.OwnGreeting().Words();
     Asking->setLabelText(Prompt());
     Asking->setTextValue(words ? QString::fromStdString(JoinedText(*words))
                                : QString("HAPPY NEW YEAR"));
@@ -41,10 +41,11 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
     std::optional<QString> problem;
     if (const auto* why = std::get_if<std::string>(&read))
         problem = "The greeting " + QString::fromStdString(*why) + ".";
-    else if (const auto undrawn = UndrawnCharacter(std::get<TGreetingCharacters>(read), Show.Font))
+    else if (const auto undrawn =
+                 UndrawnCharacter(std::get<TGreetingCharacters>(read), Show.GreetingFont()))
         problem = "In the greeting, " + UndrawnMessage(*undrawn) + ".";
     if (!problem) {
-        Show.OwnGreeting.SetWords(std::get<TGreetingCharacters>(read));
+        Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(read));
         return;
     }
     Asking->setLabelText(*problem + "\n" + Prompt());

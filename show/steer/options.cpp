@@ -3,7 +3,6 @@
 #include "newyear/countdown_zone.h"
 #include "option_values.h"
 #include "parts/greeting_text.h"
-#include "parts/tower_year.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -90,7 +89,7 @@ QString WhyNotAGreeting(const QString& text) {
 }
 
 bool ReadYear(std::optional<int32_t>& field, const QString& text) {
-    const auto year = ReadWholeNumber(text, FirstYear, LastYear);
+    const auto year = ReadWholeNumber(text, YearRange.Min, YearRange.Max);
     if (year) field = static_cast<int32_t>(*year);
     return year.has_value();
 }
@@ -136,8 +135,8 @@ const std::vector<TOptionRule>& Rules() {
              return o.WindowId.has_value();
          }},
         {"sound", "", "Plays the sound of launches, bursts and flames.", "", Flag(&O::Sound, true)},
-        {"volume", "N", "Sound volume, 0 to 100. Default 80.", "a whole number from 0 to 100",
-         [](const QString& v, O& o) { return ReadNumber(o.Volume, v, 0, 100); }},
+        {"volume", "N", "Sound volume, " + DescribeRange(VolumeRange), TakesRange(VolumeRange),
+         [](const QString& v, O& o) { return ReadNumber(o.Volume, v, VolumeRange); }},
         {"countdown", "HH:MM[:SS]",
          "Counts down to the next New Year (midnight, local time), or to the time of day "
          "given.",
@@ -157,10 +156,12 @@ const std::vector<TOptionRule>& Rules() {
              .arg(MaxGreetingCharacters),
          [](const QString& v, O& o) { return ReadGreetingOption(o.Greeting, v); }, WhyNotAGreeting},
         {"year", "N",
-         "The year written on the tower, 1 to 9999, instead of 2001. With --countdown it is "
-         "the coming year unless given.",
-         "a whole number from 1 to 9999",
-         [](const QString& v, O& o) { return ReadYear(o.Year, v); }},
+         QString("The year written on the tower, %1 to %2, instead of %3. With --countdown it "
+                 "is the coming year unless given.")
+             .arg(YearRange.Min)
+             .arg(YearRange.Max)
+             .arg(YearRange.Default),
+         TakesRange(YearRange), [](const QString& v, O& o) { return ReadYear(o.Year, v); }},
         {"seed", "N",
          "Seeds the random stream, 0 to 4294967295, so that runs draw the same rockets "
          "(for recordings and bug reports).",

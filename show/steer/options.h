@@ -34,8 +34,8 @@ struct TShowOptions {
     std::optional<uint64_t> WindowId; // --window-id ID, or XSCREENSAVER_WINDOW with --root
 
     // Sound.
-    bool Sound = false;  // --sound
-    int32_t Volume = 80; // --volume 0..100
+    bool Sound = false;                   // --sound
+    int32_t Volume = VolumeRange.Default; // --volume N
 
     // The New Year.
     bool Countdown = false;             // --countdown [HH:MM[:SS]]
@@ -44,7 +44,7 @@ struct TShowOptions {
 
     // The user's own words and year.
     std::vector<std::string> Greeting; // --greeting TEXT, one entry a character; none: the bar's
-    std::optional<int32_t> Year;       // --year N, 1..9999, on the tower in place of 2001
+    std::optional<int32_t> Year;       // --year N, on the tower in place of its own
 
     // For repeatable captures and bug reports.
     std::optional<uint32_t> Seed; // --seed N

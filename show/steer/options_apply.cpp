@@ -15,12 +15,12 @@ void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
     show.SetTrace(options.Trace);
     show.SetFlashes(options.Flashes);
     if (steered.Views) steered.Views->SetScaleMode(options.Scale);
-    show.Sound.SetVolume(options.Volume);
-    show.Sound.SetOn(options.Sound);
+    steered.Sound.SetVolume(options.Volume);
+    steered.Sound.SetOn(options.Sound);
     steered.Countdown.SetZone(options.Zone);
     if (options.Countdown) steered.Countdown.Start(TimeOfDayOf(options.CountdownTime));
     ApplyYearOption(show, options, steered.Countdown.Now());
-    if (!options.Greeting.empty()) show.OwnGreeting.SetWords(options.Greeting);
+    if (!options.Greeting.empty()) show.OwnGreeting().SetWords(options.Greeting);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
 }

@@ -55,10 +55,10 @@ void AddFullScreen(TShowActions& actions, TViewModes* views) {
             if (views) views->SetScaleMode(fit ? TScaleMode::Fit : TScaleMode::Whole);
         });
     if (!views) return;
-    views->OnNewView = [&actions](QWidget& view, bool ownWindow) {
+    views->OnNewView.Add([&actions](QWidget& view, bool ownWindow) {
         if (ownWindow) actions.AttachTo(view);
         actions.OpenMenuOnRightClick(view);
-    };
+    });
 }
 
 void AddZoom(TShowActions& actions, TViewModes* views) {
@@ -94,7 +94,7 @@ void AddKeysAndMenu(TShowActions& actions, const TSteered& steered) {
     AddSpinners(actions, steered.Show);
     AddFullScreen(actions, steered.Views);
     AddZoom(actions, steered.Views);
-    AddExtras(actions, steered.Show.Sound, steered.Countdown);
+    AddExtras(actions, steered.Sound, steered.Countdown);
     actions.Add(Quit, "Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), steered.Quit);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// What the keys, the context menu and the command line steer: the show, the views that
-// present it, the countdown, and the way out. The window hands it over; a recording makes
-// its own, with no views.
+// What the keys, the context menu and the command line steer: the show, its sound, the views
+// that present it, the countdown, and the way out. The show's assembly hands it over; in a
+// recording it has no views.
 
 #include "newyear/countdown_show.h"
 #include "present/fullscreen.h"
 #include "show.h"
+#include "sound/show_sound.h"
 
 #include <functional>
 
@@ -13,6 +14,7 @@ namespace Uoskeva {
 
 struct TSteered {
     TShow& Show;
+    TShowSound& Sound;
     // None in a recording: the keys of the views do nothing there.
     TViewModes* Views;
     TCountdownShow& Countdown;

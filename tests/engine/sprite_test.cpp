@@ -97,20 +97,23 @@ TEST(UpdateSpan, SaturatesAtTheFarEdgeOfTheIntegers) {
     EXPECT_EQ(s.Sprite.Span, Rect(IntMin, IntMin, IntMax, IntMax));
 }
 
+// Damping acts on the old speed, the acceleration is added after it: 4 x 0.5 + 1 = 3, where
+// the other order, (4 + 1) x 0.5, would give 2.5. Both axes, so neither can swap alone.
 TEST(MoveStep, DampsThenAcceleratesThenMoves) {
-    TSprite s;
-    s.Span = Rect(-1000, -1000, 1000, 1000);
-    s.SpeedX = 2.0f;
-    s.DampX = 0.5f;
-    s.AccelX = 1.0f;
-    s.AccelY = 0.5f;
-    s.MoveStep();
-    EXPECT_EQ(s.SpeedX, 2.0f);
-    EXPECT_EQ(s.PosX, 2.0f);
-    EXPECT_EQ(s.SpeedY, 0.5f);
-    EXPECT_EQ(s.PosY, 0.5f);
-    EXPECT_EQ(s.X, 2);
-    EXPECT_EQ(s.Y, 0);
+    for (const bool alongY : {false, true}) {
+        SCOPED_TRACE(alongY ? "y" : "x");
+        TSprite s;
+        s.Span = Rect(-1000, -1000, 1000, 1000);
+        float& speed = alongY ? s.SpeedY : s.SpeedX;
+        (alongY ? s.DampY : s.DampX) = 0.5f;
+        (alongY ? s.AccelY : s.AccelX) = 1.0f;
+        speed = 4.0f;
+        s.MoveStep();
+        EXPECT_EQ(speed, 3.0f);
+        EXPECT_EQ(alongY ? s.PosY : s.PosX, 3.0f);
+        EXPECT_EQ(alongY ? s.Y : s.X, 3);
+        EXPECT_EQ(alongY ? s.X : s.Y, 0) << "the other axis stands still";
+    }
 }
 
 // One step from (x, y) with speed (vx, vy) in the 640 x 480 scene with a 20 x 10 frame.

@@ -35,7 +35,7 @@ TEST(HighDpi, AScreenOfOneAndAHalfShowsTheSceneByWholePixels) {
     form.PaintBox1Paint();
     EXPECT_EQ(form.devicePixelRatioF(), 2.0) << "the screen's 1.5 rounded to a whole factor";
 
-    const QImage scene = Sprites::QtPlatform::ImageOf(form.Show.Scene.Canvas().Bitmap());
+    const QImage scene = Sprites::QtPlatform::ImageOf(form.Show.Scene().Canvas().Bitmap());
     const QImage shown = form.PaintBox1.grab().toImage();
     ASSERT_EQ(shown.size(), scene.size() * 2);
     EXPECT_EQ(BlurredPixels(scene, shown.convertToFormat(QImage::Format_RGB32), 2), 0);

@@ -6,6 +6,7 @@
 
 #include "form.h"
 #include "newyear/click_launch.h"
+#include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "present/present_view.h"
 #include "show_under_test.h"
@@ -31,7 +32,7 @@ using Uoskeva::TShow;
 namespace RocketState = Uoskeva::RocketState;
 
 TPool& PoolOf(const TShow& show, int32_t k) {
-    return *show.RocketPools[static_cast<size_t>(k)];
+    return *show.RocketPools().Pool(k);
 }
 
 // Runs rocket steps until pool K leaves its flight; where its rocket was then.
@@ -92,7 +93,7 @@ TEST_F(ClickLaunchTest, OneRocketRisesStraightAndBurstsWhereTheClickWas) {
     for (const TPoint& click : clicks) {
         SCOPED_TRACE(std::to_string(click.X) + "," + std::to_string(click.Y));
         Run = std::make_unique<TShowUnderTest>();
-        const int32_t cursor = Show().LaunchCursor;
+        const int32_t cursor = Show().Launcher().Cursor();
         const int32_t interval = Run->Clock.LaunchIntervalMs();
         const int64_t due = Run->Clock.LaunchDueMs();
 
@@ -102,9 +103,9 @@ TEST_F(ClickLaunchTest, OneRocketRisesStraightAndBurstsWhereTheClickWas) {
         EXPECT_EQ(Pool(1).CountSprites(), 1);
         for (int32_t k = 2; k <= 8; ++k)
             EXPECT_EQ(Pool(k).State, RocketState::Idle) << "pool " << k;
-        EXPECT_EQ(Pool(1).GetY(0), std::max(click.Y - 4, Show().Scene.Height() - 20));
+        EXPECT_EQ(Pool(1).GetY(0), std::max(click.Y - 4, Show().Scene().Height() - 20));
         EXPECT_EQ(Pool(1).GetSpeedX(0), 0.0f) << "straight up";
-        EXPECT_EQ(Show().LaunchCursor, cursor) << "the launcher's rhythm is its own";
+        EXPECT_EQ(Show().Launcher().Cursor(), cursor) << "the launcher's rhythm is its own";
         EXPECT_EQ(Run->Clock.LaunchIntervalMs(), interval);
         EXPECT_EQ(Run->Clock.LaunchDueMs(), due);
 

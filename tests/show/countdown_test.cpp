@@ -7,6 +7,8 @@
 #include "newyear/countdown_glyphs.h"
 #include "newyear/countdown_show.h"
 #include "newyear/wall_time.h"
+#include "parts/greeting.h"
+#include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "show_under_test.h"
 #include "steer/options.h"
@@ -97,7 +99,7 @@ class CountdownTest : public testing::Test {
     }
 
     Uoskeva::TCountdownShow& Countdown() const { return *Countdown_; }
-    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
+    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     int32_t PoolsInState(int32_t state) const {
         int32_t n = 0;
         for (int32_t k = 1; k <= 8; ++k)
@@ -117,7 +119,7 @@ class CountdownTest : public testing::Test {
             Show->FrameEvent();
     }
     int32_t GlyphPixelsOnScreen() const {
-        const Sprites::TBitmap& front = Show->Scene.FrontBuffer();
+        const Sprites::TBitmap& front = Show->Scene().FrontBuffer();
         int32_t n = 0;
         for (int32_t y = 0; y < front.Height(); ++y)
             for (int32_t x = 0; x < front.Width(); ++x)
@@ -156,7 +158,7 @@ TEST_F(CountdownTest, ReachesZeroAfterExactlyTenSecondsOfClockTimeWhateverTheTim
     Countdown().Step();
     EXPECT_FALSE(Countdown().IsOn());
     EXPECT_EQ(PoolsInState(Uoskeva::RocketState::AimedRising), 8) << "every idle pool fires";
-    EXPECT_EQ(Show->LetterPool->State, 1) << "the greeting flies in";
+    EXPECT_EQ(Show->Greeting().Letters().State, 1) << "the greeting flies in";
     EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 80) << "the launcher at its fastest at once";
 }
 
@@ -167,14 +169,14 @@ TEST_F(CountdownTest, FinaleRunsOnceWhateverTheClockDoesAfterwards) {
     ASSERT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 0);
 
     EmptyRocketPools();
-    Show->LetterPool->State = 0;
+    Show->Greeting().Letters().State = 0;
     for (const int64_t then : {At(2027, 1, 1, 0, 0, 5), At(2026, 12, 31, 23, 59, 55),
                                At(2027, 1, 1, 0, 1, 0), At(2027, 1, 2, 0, 0, 0)}) {
         Now = then;
         Countdown().Step();
     }
     EXPECT_EQ(PoolsInState(Uoskeva::RocketState::Idle), 8);
-    EXPECT_EQ(Show->LetterPool->State, 0);
+    EXPECT_EQ(Show->Greeting().Letters().State, 0);
 }
 
 TEST_F(CountdownTest, FollowsTheClockWhenItJumpsEitherWay) {
@@ -247,7 +249,7 @@ TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
     TimerEvents(1);
     Now = At(2027, 1, 1, 0, 0, 0);
     Countdown().Step();
-    const Sprites::TPool& glyphs = *Show->Album->Pools.back();
+    const Sprites::TPool& glyphs = *Show->Album()->Pools.back();
     int32_t sparks = 0;
     for (int32_t j = 0; j <= glyphs.Count; ++j) {
         if (glyphs.GetSprite(j) == nullptr) continue;
@@ -361,7 +363,7 @@ TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
         Now = At(2026, 12, 31, 23, 59, second, 500); // past the swell
         if (glyphs == nullptr) {
             Countdown().Start(std::nullopt);
-            glyphs = Show->Album->Pools.back().get();
+            glyphs = Show->Album()->Pools.back().get();
         }
         Countdown().Step();
         const Sprites::TSprite* first = glyphs->GetSprite(0);
@@ -369,7 +371,7 @@ TEST_F(CountdownTest, LastTenSecondsGrowSecondBySecond) {
         EXPECT_GT(first->Toon->FrameHeight, lastHeight);
         lastHeight = first->Toon->FrameHeight;
     }
-    EXPECT_LT(lastHeight, Show->Scene.Height() / 2);
+    EXPECT_LT(lastHeight, Show->Scene().Height() / 2);
 }
 
 // The launcher's minute at full speed after zero, measured on the clock and not stretched
@@ -398,12 +400,12 @@ TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
 }
 
 TEST_F(CountdownTest, WithoutTheOptionTheShowHasNoCountdownAtAll) {
-    const size_t pools = Show->Album->Pools.size();
-    const size_t toons = Show->Album->Toons.size();
+    const size_t pools = Show->Album()->Pools.size();
+    const size_t toons = Show->Album()->Toons.size();
     TimerEvents(10);
     Show->LaunchEvent();
-    EXPECT_EQ(Show->Album->Pools.size(), pools);
-    EXPECT_EQ(Show->Album->Toons.size(), toons);
+    EXPECT_EQ(Show->Album()->Pools.size(), pools);
+    EXPECT_EQ(Show->Album()->Toons.size(), toons);
     EXPECT_FALSE(Countdown().IsOn());
     EXPECT_FALSE(Countdown().InFinaleRush());
 }

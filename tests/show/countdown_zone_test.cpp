@@ -4,6 +4,7 @@
 
 #include "newyear/countdown_show.h"
 #include "newyear/countdown_zone.h"
+#include "parts/greeting.h"
 #include "parts/greeting_states.h"
 #include "parts/greeting_text.h"
 #include "show_under_test.h"
@@ -87,7 +88,7 @@ class ZoneCountdownTest : public testing::Test {
 };
 
 TEST_F(ZoneCountdownTest, TokyosNewYearArrivesAndTheOwnWordsFlyIn) {
-    Show.OwnGreeting.SetWords(
+    Show.OwnGreeting().SetWords(
         std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting("\u0421 \u041d\u0413")));
     Countdown.SetZone(ReadTimeZone("Asia/Tokyo"));
     Countdown.Start(std::nullopt);
@@ -98,13 +99,13 @@ TEST_F(ZoneCountdownTest, TokyosNewYearArrivesAndTheOwnWordsFlyIn) {
     Now += 1999;
     Countdown.Step();
     EXPECT_EQ(Countdown.ShownFace().Text, "1");
-    EXPECT_EQ(Show.LetterPool->State, Uoskeva::GreetingState::Idle);
+    EXPECT_EQ(Show.Greeting().Letters().State, Uoskeva::GreetingState::Idle);
 
     Now += 1;
     Countdown.Step();
     EXPECT_FALSE(Countdown.IsOn());
-    EXPECT_EQ(Show.LetterPool->State, Uoskeva::GreetingState::StartRequested);
-    EXPECT_EQ(Show.LetterPool->Count, 4);
+    EXPECT_EQ(Show.Greeting().Letters().State, Uoskeva::GreetingState::StartRequested);
+    EXPECT_EQ(Show.Greeting().Letters().Count, 4);
 }
 
 } // namespace

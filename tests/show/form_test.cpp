@@ -4,6 +4,8 @@
 
 #include "event_pump.h"
 #include "form.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
 
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
@@ -122,9 +124,9 @@ TEST(FormLayout, WindowAndControlsSitWhereTheLayoutPutsThem) {
         EXPECT_EQ(CaptionOf(c.Widget), c.Caption);
     }
     EXPECT_EQ(form.PaintBox1.parentWidget(), &form.Panel2);
-    EXPECT_EQ(form.Show.Font.Name, "Arial");
-    EXPECT_EQ(form.Show.Font.Height, 27);
-    EXPECT_EQ(form.Show.Font.Color, Sprites::clRed);
+    EXPECT_EQ(form.Show.GreetingFont().Name, "Arial");
+    EXPECT_EQ(form.Show.GreetingFont().Height, 27);
+    EXPECT_EQ(form.Show.GreetingFont().Color, Sprites::clRed);
 }
 
 TEST(FormLayout, SpinnersAndCheckBoxesStartAsLaidOut) {
@@ -164,16 +166,16 @@ TEST(FormLayout, TabWalksTheControlsInLayoutOrder) {
 TEST(FormScene, SceneIsCentredInTheBlackArea) {
     TForm1 form;
     EXPECT_EQ(form.PaintBox1.geometry(), QRect(10, 16, 605, 386));
-    EXPECT_EQ(form.Show.SceneCenterX, 302);
-    EXPECT_EQ(form.Show.TowerX, 264);
-    EXPECT_EQ(form.Show.TowerY, 137);
-    EXPECT_EQ(form.Show.LaunchCursor, 1);
-    ASSERT_NE(form.Show.Backdrop, nullptr);
-    EXPECT_EQ(form.Show.Backdrop->Width(), 605);
-    EXPECT_EQ(form.Show.Backdrop->Height(), 386);
-    ASSERT_NE(form.Show.Album, nullptr);
-    EXPECT_EQ(form.Show.Album->GetRect(), Sprites::Rect(0, 0, 605, 386));
-    EXPECT_EQ(form.Show.Album->Screen, &form.Show.Scene.Canvas());
+    EXPECT_EQ(form.Show.SceneCenterX(), 302);
+    EXPECT_EQ(form.Show.Tower().X(), 264);
+    EXPECT_EQ(form.Show.Tower().Y(), 137);
+    EXPECT_EQ(form.Show.Launcher().Cursor(), 1);
+    ASSERT_NE(form.Show.Backdrop(), nullptr);
+    EXPECT_EQ(form.Show.Backdrop()->Width(), 605);
+    EXPECT_EQ(form.Show.Backdrop()->Height(), 386);
+    ASSERT_NE(form.Show.Album(), nullptr);
+    EXPECT_EQ(form.Show.Album()->GetRect(), Sprites::Rect(0, 0, 605, 386));
+    EXPECT_EQ(form.Show.Album()->Screen, &form.Show.Scene().Canvas());
 }
 
 TEST(FormScene, ResizingRecentresTheSceneAndKeepsItsSize) {
@@ -198,8 +200,8 @@ TEST(FormScene, ResizingRecentresTheSceneAndKeepsItsSize) {
         EXPECT_EQ(form.Panel2.geometry(), QRect(0, 29, c.Window.width(), c.Window.height() - 29));
         EXPECT_EQ(form.PaintBox1.pos(), c.SceneAt);
         EXPECT_EQ(form.PaintBox1.size(), QSize(605, 386));
-        EXPECT_EQ(form.Show.SceneCenterX, 302);
-        EXPECT_EQ(form.Show.TowerY, 137);
+        EXPECT_EQ(form.Show.SceneCenterX(), 302);
+        EXPECT_EQ(form.Show.Tower().Y(), 137);
         EXPECT_TRUE(form.Timer1.Enabled()) << "a resize switches Timer1 on again";
     }
 }
@@ -258,9 +260,9 @@ TEST(FormHandlers, TheSpeedDecidesHowManyShowStepsAnEventRuns) {
     TForm1 form;
     for (const int speed : {0, 1, 6, 16}) {
         form.UpDown1.setValue(speed);
-        const uint64_t before = form.Show.StepsRun;
+        const uint64_t before = form.Show.StepsRun();
         form.Timer1Timer();
-        EXPECT_EQ(form.Show.StepsRun - before, uint64_t(speed)) << "speed " << speed;
+        EXPECT_EQ(form.Show.StepsRun() - before, uint64_t(speed)) << "speed " << speed;
     }
 }
 
@@ -283,8 +285,8 @@ TEST(FormHandlers, QuitterClosesTheWindow) {
 TEST(FormHandlers, DestroyFreesTheSceneOnceAndForAll) {
     TForm1 form;
     form.FormDestroy();
-    EXPECT_EQ(form.Show.Album, nullptr);
-    EXPECT_EQ(form.Show.Backdrop, nullptr);
+    EXPECT_EQ(form.Show.Album(), nullptr);
+    EXPECT_EQ(form.Show.Backdrop(), nullptr);
     EXPECT_FALSE(form.Timer1.IsRunning());
     form.PaintBox1Paint(); // a late paint finds no album and does nothing
 }
@@ -337,14 +339,14 @@ TEST(FormScreen, TheFirstPaintShowsTheBackdrop) {
     TForm1 form;
     form.Timer1.SetEnabled(false);
     form.Timer2.SetEnabled(false);
-    form.Show.Scene.Canvas().Brush.Color = Sprites::clWhite;
-    form.Show.Scene.Canvas().FillRect(Sprites::Rect(0, 0, 605, 386));
+    form.Show.Scene().Canvas().Brush.Color = Sprites::clWhite;
+    form.Show.Scene().Canvas().FillRect(Sprites::Rect(0, 0, 605, 386));
     form.show();
     const Sprites::TBitmap& front = form.PaintBox1.FrontBuffer();
     ASSERT_TRUE(PumpUntil([&] { return front.Pixel(0, 0) != Sprites::clWhite; }));
     // Away from the tower, which the album composites into its background.
     for (const QPoint p : {QPoint(0, 0), QPoint(100, 200), QPoint(604, 385), QPoint(500, 30)}) {
-        EXPECT_EQ(front.Pixel(p.x(), p.y()), form.Show.Backdrop->Pixel(p.x(), p.y()))
+        EXPECT_EQ(front.Pixel(p.x(), p.y()), form.Show.Backdrop()->Pixel(p.x(), p.y()))
             << p.x() << "," << p.y();
     }
     PumpEvents();
@@ -358,7 +360,7 @@ TEST(FormScreen, DamageReachesTheWindowInOneUpdateOfItsRegion) {
     TForm1& form = shown.Form;
     PumpEvents();
     TPaintLog log(form.PaintBox1);
-    Sprites::TCanvas& screen = form.Show.Scene.Canvas();
+    Sprites::TCanvas& screen = form.Show.Scene().Canvas();
     screen.Brush.Color = Sprites::clRed;
     screen.FillRect(Sprites::Bounds(100, 50, 10, 8));
     PumpEvents();
@@ -382,8 +384,8 @@ TEST(FormScreen, DamageFromAnyHandlerIsHandedOverBeforeTheLoopWaits) {
     TForm1& form = shown.Form;
     PumpEvents();
     TPaintLog log(form.PaintBox1);
-    form.Show.Scene.Canvas().Brush.Color = Sprites::clRed;
-    form.Show.Scene.Canvas().FillRect(Sprites::Bounds(20, 30, 4, 4));
+    form.Show.Scene().Canvas().Brush.Color = Sprites::clRed;
+    form.Show.Scene().Canvas().FillRect(Sprites::Bounds(20, 30, 4, 4));
     QEventLoop loop; // one turn of a waiting loop, as the program's own
     QTimer::singleShot(0, &loop, &QEventLoop::quit);
     loop.exec();
@@ -396,7 +398,7 @@ TEST(FormScreen, InvalidateRepaintsTheWholeSceneFromTheAlbum) {
     TShownForm shown;
     TForm1& form = shown.Form;
     PumpEvents();
-    Sprites::TCanvas& screen = form.Show.Scene.Canvas();
+    Sprites::TCanvas& screen = form.Show.Scene().Canvas();
     screen.Brush.Color = Sprites::clRed;
     screen.FillRect(Sprites::Bounds(300, 100, 20, 20));
     form.PaintBox1.Flush();
@@ -404,7 +406,7 @@ TEST(FormScreen, InvalidateRepaintsTheWholeSceneFromTheAlbum) {
     form.PaintBox1.Invalidate();
     const Sprites::TBitmap& front = form.PaintBox1.FrontBuffer();
     ASSERT_TRUE(PumpUntil([&] { return front.Pixel(305, 105) != Sprites::clRed; }));
-    EXPECT_EQ(front.Pixel(305, 105), form.Show.Album->Background->Pixel(305, 105));
+    EXPECT_EQ(front.Pixel(305, 105), form.Show.Album()->Background->Pixel(305, 105));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
     EXPECT_TRUE(form.isHidden());
 
     const QRect place = view->Scaler().Placement();
-    Sprites::TCanvas& canvas = form.Show.Scene.Canvas();
+    Sprites::TCanvas& canvas = form.Show.Scene().Canvas();
     canvas.Brush.Color = Sprites::clRed;
     canvas.FillRect(Sprites::Bounds(100, 50, 10, 8));
     form.PaintBox1.Flush();
@@ -84,8 +84,8 @@ TEST(FullScreen, LeavingItBringsTheWindowBackAsItWas) {
     EXPECT_EQ(form.geometry(), before);
 
     // The window's own scene receives the show's drawing again.
-    form.Show.Scene.Canvas().Brush.Color = Sprites::clLime;
-    form.Show.Scene.Canvas().FillRect(Sprites::Bounds(10, 10, 4, 4));
+    form.Show.Scene().Canvas().Brush.Color = Sprites::clLime;
+    form.Show.Scene().Canvas().FillRect(Sprites::Bounds(10, 10, 4, 4));
     form.PaintBox1.Flush();
     const QPoint atScene = form.PaintBox1.mapTo(&form, QPoint(11, 11));
     EXPECT_TRUE(PumpUntil([&] { return OnScreen(form, atScene) == 0x00ff00u; }));

@@ -2,6 +2,7 @@
 // the end of a run, and pressing "Voeux" again during a run. The show runs with no window
 // and only its greeting step is driven, so the letters' timing is not mixed with other parts.
 
+#include "parts/greeting.h"
 #include "show_under_test.h"
 
 #include <sprites/sprite.h>
@@ -36,10 +37,10 @@ class GreetingTest : public testing::Test {
         Show = &Run->Show;
     }
 
-    TPool& Pool() const { return *Show->LetterPool; }
+    TPool& Pool() const { return Show->Greeting().Letters(); }
     int32_t State() const { return Pool().State; }
-    int32_t SceneHeight() const { return Show->Album->GetHeight(); }
-    int32_t PlaceX(int32_t j) const { return Show->SceneCenterX + Pool().GetGlyphX(j); }
+    int32_t SceneHeight() const { return Show->Album()->GetHeight(); }
+    int32_t PlaceX(int32_t j) const { return Show->SceneCenterX() + Pool().GetGlyphX(j); }
     int32_t PlaceY(int32_t j) const { return Pool().GetGlyphY(j) + 50; }
     bool OnPlace(int32_t j) const {
         const Sprites::TSprite& s = *Pool().GetSprite(j);
@@ -70,7 +71,6 @@ class GreetingTest : public testing::Test {
 };
 
 TEST_F(GreetingTest, LettersWaitInactiveBelowTheSceneWithLetterOneOnTop) {
-    ASSERT_NE(Show->LetterPool, nullptr);
     EXPECT_EQ(Pool().Count, Letters);
     EXPECT_EQ(State(), 0);
     EXPECT_EQ(Pool().GetSprite(0), nullptr);
@@ -84,7 +84,7 @@ TEST_F(GreetingTest, LettersWaitInactiveBelowTheSceneWithLetterOneOnTop) {
         ASSERT_NE(s, nullptr) << "letter " << j; // the blanks 6 and 10 included
         EXPECT_NE(s->Toon, nullptr) << "letter " << j;
         EXPECT_FALSE(Pool().IsActive(j));
-        EXPECT_EQ(Pool().GetX(j), Show->SceneCenterX - 12);
+        EXPECT_EQ(Pool().GetX(j), Show->SceneCenterX() - 12);
         EXPECT_EQ(Pool().GetY(j), SceneHeight());
         EXPECT_EQ(s->Edges.Left, Sprites::EdgeFree);
         EXPECT_EQ(s->Edges.Bottom, Sprites::EdgeFree);

@@ -4,6 +4,8 @@
 // go through the window system's path (QTest), where shortcuts are matched.
 
 #include "form.h"
+#include "parts/greeting.h"
+#include "parts/tower.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -57,12 +59,20 @@ struct TControlCase {
 std::vector<TControlCase> ControlCases() {
     const auto traceOn = [](TForm1& f) { f.CheckBox1.click(); };
     return {
-        {"Voeux", Qt::Key_V, {}, [](const TForm1& f) { return f.Show.LetterPool->State != 0; }},
-        {"Surprise", Qt::Key_S, {}, [](const TForm1& f) { return f.Show.TowerPool->State != 0; }},
+        {"Voeux",
+         Qt::Key_V,
+         {},
+         [](const TForm1& f) { return f.Show.Greeting().Letters().State != 0; }},
+        {"Surprise",
+         Qt::Key_S,
+         {},
+         [](const TForm1& f) { return f.Show.Tower().Pool().State != 0; }},
         {"Flashes",
          Qt::Key_F,
          {},
-         [](const TForm1& f) { return !f.CheckBox2.isChecked() && f.Show.StarPool->State == 0; }},
+         [](const TForm1& f) {
+             return !f.CheckBox2.isChecked() && f.Show.Stars().Pool().State == 0;
+         }},
         {"Trace",
          Qt::Key_T,
          {},
@@ -123,6 +133,24 @@ TEST(ShowKeys, SpinnersStopAtTheirLimits) {
     PressKey(Qt::Key_BracketLeft);
     EXPECT_EQ(form->UpDown1.value(), 16);
     EXPECT_EQ(form->UpDown2.value(), 3);
+}
+
+// The bar shows what a key changed without handing it back to the show: the spin box and
+// the check box signal nothing, so the show hears of each change once, from the key.
+TEST(ShowKeys, TheBarShowsAKeysChangeWithoutEchoingIt) {
+    auto form = ActiveForm();
+    int32_t told = 0;
+    form->Show.OnValuesChanged().Add([&told] { ++told; });
+    const QSignalSpy speedEcho(&form->UpDown1, &QSpinBox::valueChanged);
+    const QSignalSpy traceEcho(&form->CheckBox1, &QCheckBox::toggled);
+    PressKey(Qt::Key_Plus);
+    PressKey(Qt::Key_T);
+    EXPECT_EQ(form->UpDown1.value(), form->Show.Speed());
+    EXPECT_EQ(form->Show.Speed(), Uoskeva::SpeedRange.Default + 1);
+    EXPECT_TRUE(form->CheckBox1.isChecked());
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(speedEcho.count(), 0);
+    EXPECT_EQ(traceEcho.count(), 0);
 }
 
 // Other parts add their own sections between the bar's controls and "Quitter"; whatever
@@ -264,7 +292,7 @@ TEST(ShowKeys, AnAttachedWindowTakesTheKeysToo) {
     view.setFocus();
     PressKey(Qt::Key_V);
     PressKey(Qt::Key_L);
-    EXPECT_NE(form.Show.LetterPool->State, 0);
+    EXPECT_NE(form.Show.Greeting().Letters().State, 0);
     EXPECT_EQ(later, 1);
 }
 

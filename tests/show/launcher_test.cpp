@@ -3,6 +3,9 @@
 // that stands still; each test calls the launcher itself, with the draws that decide a case written
 // into the shared random stream ahead of its cursor.
 
+#include "parts/greeting.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 #include "test_support.h"
@@ -37,7 +40,7 @@ class LauncherTest : public testing::Test {
         Show = &Run->Show;
     }
 
-    TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
+    TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     void MakeBusy(int32_t k) const { Pool(k).State = 3; }
     void MakeAllBusy() const {
         for (int32_t k = 1; k <= 8; ++k)
@@ -49,17 +52,10 @@ class LauncherTest : public testing::Test {
             if (Pool(k).CountSprites() > 0) launched.insert(k);
         return launched;
     }
-    // The tower and the greeting may not be set up by this build; their state is all the
-    // launcher reads of them.
-    TPool& Tower() const {
-        if (Show->TowerPool == nullptr) Show->TowerPool = Show->Album->NewPool(4);
-        return *Show->TowerPool;
-    }
-    TPool& Letters() const {
-        if (Show->LetterPool == nullptr) Show->LetterPool = Show->Album->NewPool(14);
-        return *Show->LetterPool;
-    }
-    int32_t SceneHeight() const { return Show->Scene.Height(); }
+    // Their phase is all the launcher reads of the tower and the greeting.
+    TPool& Tower() const { return Show->Tower().Pool(); }
+    TPool& Letters() const { return Show->Greeting().Letters(); }
+    int32_t SceneHeight() const { return Show->Scene().Height(); }
 
     // Other tests of the binary find the shared stream as it was; declared first, so it is
     // given back after the show is gone.
@@ -86,21 +82,25 @@ void ExpectTwins(const TSprite& copy, const TSprite& rocket) {
 
 TEST_F(LauncherTest, CreatesEightIdlePoolsSizedByTheStream) {
     Sprites::StreamCursor = 100;
-    const size_t poolsBefore = Show->Album->Pools.size();
-    Show->LaunchCursor = 5;
+    const size_t poolsBefore = Show->Album()->Pools.size();
+    Uoskeva::TCueListeners cues;
 
-    Show->CreateRocketPools();
+    Uoskeva::TRockets rockets(*Show->Album(), cues);
 
     Sprites::StreamCursor = 100;
     for (int32_t k = 1; k <= 8; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(Pool(k).Count, Sprites::RandomInt(50, 100));
-        EXPECT_EQ(Pool(k).State, 0);
-        EXPECT_EQ(Pool(k).CountSprites(), 0);
-        EXPECT_EQ(Pool(k).Album, Show->Album.get());
+        const TPool& pool = *rockets.Pool(k);
+        EXPECT_EQ(pool.Count, Sprites::RandomInt(50, 100));
+        EXPECT_EQ(pool.State, 0);
+        EXPECT_EQ(pool.CountSprites(), 0);
+        EXPECT_EQ(pool.Album, Show->Album());
     }
-    EXPECT_EQ(Show->Album->Pools.size(), poolsBefore + 8);
-    EXPECT_EQ(Show->LaunchCursor, 1);
+    EXPECT_EQ(rockets.Pool(0), nullptr);
+    EXPECT_EQ(rockets.Pool(9), nullptr);
+    EXPECT_EQ(Show->Album()->Pools.size(), poolsBefore + 8);
+    const Uoskeva::TLauncher launcher(rockets, Show->Tower(), Show->Greeting(), 302, 386);
+    EXPECT_EQ(launcher.Cursor(), 1);
 }
 
 // Attempts are counted by the cursor, which moves on at each one even when every pool is
@@ -124,10 +124,10 @@ TEST_F(LauncherTest, AttemptsPerEventFollowTheRocketsSpinnerUnlessTheTowerFlies)
         for (int32_t a = 1; a <= 20; ++a) {
             SCOPED_TRACE("spinner " + std::to_string(c.Spinner) + ", tower " +
                          std::to_string(c.TowerFlying) + ", a " + std::to_string(a));
-            Show->LaunchCursor = 1;
+            Show->Launcher().SetCursor(1);
             QueueDraws({IntDraw(a, 1, 20)});
             Show->LaunchEvent();
-            EXPECT_EQ(Show->LaunchCursor, 1 + c.Attempts[static_cast<size_t>(a - 1)]);
+            EXPECT_EQ(Show->Launcher().Cursor(), 1 + c.Attempts[static_cast<size_t>(a - 1)]);
         }
     }
     EXPECT_TRUE(LaunchedPools().empty());
@@ -136,10 +136,10 @@ TEST_F(LauncherTest, AttemptsPerEventFollowTheRocketsSpinnerUnlessTheTowerFlies)
 TEST_F(LauncherTest, CursorWrapsFromEightToOne) {
     MakeAllBusy();
     Show->SetRockets(8);
-    Show->LaunchCursor = 7;
+    Show->Launcher().SetCursor(7);
     QueueDraws({IntDraw(4, 1, 20)});
     Show->LaunchEvent();
-    EXPECT_EQ(Show->LaunchCursor, 3);
+    EXPECT_EQ(Show->Launcher().Cursor(), 3);
 }
 
 TEST_F(LauncherTest, NextIntervalDependsOnTheShowAndOnTrace) {
@@ -184,7 +184,7 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     // RandomInt(1, 11) = 6 is the highest draw that still makes a rocket.
     QueueDraws({IntDraw(5, 1, 20), IntDraw(6, 1, 11)});
     const int32_t start = Sprites::StreamCursor;
-    Show->LaunchCursor = 3;
+    Show->Launcher().SetCursor(3);
 
     Show->LaunchEvent();
 
@@ -196,8 +196,8 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     ASSERT_EQ(LaunchedPools(), std::set<int32_t>{3});
     const TSprite& rocket = *pool.GetSprite(0);
     EXPECT_EQ(pool.State, 1);
-    EXPECT_EQ(rocket.Toon, Show->Album->FindToon("star1"));
-    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX + dx);
+    EXPECT_EQ(rocket.Toon, Show->Album()->FindToon("star1"));
+    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX() + dx);
     EXPECT_EQ(pool.GetY(0), SceneHeight() - 20);
     EXPECT_EQ(pool.GetSpeedX(0), vx);
     EXPECT_EQ(pool.GetSpeedY(0), vy);
@@ -207,7 +207,7 @@ TEST_F(LauncherTest, RocketStartsAtTheBottomBehindTheTower) {
     EXPECT_EQ(rocket.FrameDelay, 0);
     EXPECT_EQ(rocket.Depth, -1);
     EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::Trace, rocket.Flags));
-    EXPECT_EQ(Show->LaunchCursor, 4);
+    EXPECT_EQ(Show->Launcher().Cursor(), 4);
     EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 400);
 }
 
@@ -223,7 +223,7 @@ TEST_F(LauncherTest, WithTraceEveryLaunchIsATracedRocketAndNoChoiceIsDrawn) {
     EXPECT_TRUE(Sprites::TestBit(Sprites::SpriteFlag::Trace, pool.GetSprite(0)->Flags));
     // The draw after a is the rocket's place, not a choice between rocket and fountain.
     Sprites::StreamCursor = start + 1;
-    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX + Sprites::RandomInt(-40, 40));
+    EXPECT_EQ(pool.GetX(0), Show->SceneCenterX() + Sprites::RandomInt(-40, 40));
     EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 800);
 }
 
@@ -243,7 +243,7 @@ TEST_F(LauncherTest, FountainStartsOnTheSideItDriftsTo) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Pool(1).State = 0;
-        Show->LaunchCursor = 1;
+        Show->Launcher().SetCursor(1);
         // RandomInt(1, 11) = 7 is the lowest draw that makes a fountain.
         QueueDraws({IntDraw(5, 1, 20), IntDraw(7, 1, 11), IntDraw(c.State, 4, 5), c.SpeedXDraw});
         const int32_t start = Sprites::StreamCursor;
@@ -259,11 +259,11 @@ TEST_F(LauncherTest, FountainStartsOnTheSideItDriftsTo) {
         const TPool& pool = Pool(1);
         const TSprite& head = *pool.GetSprite(0);
         EXPECT_EQ(pool.State, c.State);
-        EXPECT_EQ(head.Toon, Show->Album->FindToon("star1"));
+        EXPECT_EQ(head.Toon, Show->Album()->FindToon("star1"));
         EXPECT_EQ(pool.GetSpeedX(0), vx);
         EXPECT_EQ(pool.GetSpeedY(0), vy);
         EXPECT_EQ(head.AccelY, c.State == 4 ? 0.005f : 0.0f);
-        EXPECT_EQ(pool.GetX(0), c.Left ? Show->SceneCenterX - d : Show->SceneCenterX + d);
+        EXPECT_EQ(pool.GetX(0), c.Left ? Show->SceneCenterX() - d : Show->SceneCenterX() + d);
         EXPECT_EQ(pool.GetY(0), SceneHeight() - 40);
         EXPECT_EQ(head.Depth, -1);
         EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::Trace, head.Flags));
@@ -295,7 +295,7 @@ TEST_F(LauncherTest, TwinsAndTripletsUseTheFollowingFreePoolsWithoutWrapping) {
             Pool(k).State = 0;
         }
         if (c.Busy != 0) MakeBusy(c.Busy);
-        Show->LaunchCursor = c.Cursor;
+        Show->Launcher().SetCursor(c.Cursor);
         QueueDraws({IntDraw(c.A, 1, 20), RocketDraw});
 
         Show->LaunchEvent();
@@ -308,7 +308,7 @@ TEST_F(LauncherTest, TwinsAndTripletsUseTheFollowingFreePoolsWithoutWrapping) {
         if (c.Busy != 0) {
             EXPECT_EQ(Pool(c.Busy).State, 3);
         }
-        EXPECT_EQ(Show->LaunchCursor, c.Cursor % 8 + 1);
+        EXPECT_EQ(Show->Launcher().Cursor(), c.Cursor % 8 + 1);
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(LauncherTest, PoolsFilledByCopiesAreSkippedInTheSameEvent) {
 
     EXPECT_EQ(LaunchedPools(), (std::set<int32_t>{1, 2, 3}));
     ExpectTwins(*Pool(3).GetSprite(0), *Pool(1).GetSprite(0));
-    EXPECT_EQ(Show->LaunchCursor, 4);
+    EXPECT_EQ(Show->Launcher().Cursor(), 4);
     // a, the choice, the place and the two speeds: one rocket's draws.
     EXPECT_EQ(Sprites::StreamCursor - start, 5);
 }
@@ -332,18 +332,18 @@ TEST_F(LauncherTest, BusyPoolIsSkippedAndTheNextAttemptUsesTheFollowingPool) {
     Show->SetRockets(8);
     MakeBusy(4);
     Pool(4).Load(0, "star3");
-    Show->LaunchCursor = 4;
+    Show->Launcher().SetCursor(4);
     // Two attempts: pool 4 is skipped, pool 5 takes a rocket and pool 6 its twin.
     QueueDraws({IntDraw(2, 1, 20), RocketDraw});
 
     Show->LaunchEvent();
 
     EXPECT_EQ(Pool(4).State, 3);
-    EXPECT_EQ(Pool(4).GetSprite(0)->Toon, Show->Album->FindToon("star3"));
+    EXPECT_EQ(Pool(4).GetSprite(0)->Toon, Show->Album()->FindToon("star3"));
     EXPECT_EQ(LaunchedPools(), (std::set<int32_t>{4, 5, 6}));
     EXPECT_EQ(Pool(5).State, 1);
     EXPECT_EQ(Pool(6).State, 1);
-    EXPECT_EQ(Show->LaunchCursor, 6);
+    EXPECT_EQ(Show->Launcher().Cursor(), 6);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // seed makes the rocket pools the same from one start to the next.
 
 #include "form.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
 #include "steer/options_apply.h"
 
 #include <QDateTime>
@@ -36,9 +38,9 @@ void PrintTo(const TControls& c, std::ostream* out) {
 }
 
 TControls Shown(const TForm1& form) {
-    return {form.UpDown1.value(),       form.UpDown2.value(),     form.CheckBox1.isChecked(),
-            form.CheckBox2.isChecked(), form.Views.ScaleMode(),   form.Show.Sound.IsOn(),
-            form.Show.Sound.Volume(),   form.CountdownShow.IsOn()};
+    return {form.UpDown1.value(),           form.UpDown2.value(),     form.CheckBox1.isChecked(),
+            form.CheckBox2.isChecked(),     form.Views.ScaleMode(),   form.Assembly.Sound().IsOn(),
+            form.Assembly.Sound().Volume(), form.CountdownShow.IsOn()};
 }
 
 TControls Asked(const TShowOptions& options) {
@@ -55,7 +57,7 @@ TEST(OptionsApply, DefaultsChangeNothing) {
     ApplyOptions(form.Steered(), defaults);
     EXPECT_EQ(Shown(form), Asked(defaults));
     EXPECT_FALSE(form.Show.Trace());
-    EXPECT_EQ(form.Show.StarPool->State, 1) << "the stars twinkle";
+    EXPECT_EQ(form.Show.Stars().Pool().State, 1) << "the stars twinkle";
 }
 
 // The options go through the controls, so their handlers run as for a click.
@@ -72,11 +74,11 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
     EXPECT_TRUE(form.CheckBox1.isChecked());
     EXPECT_TRUE(form.Show.Trace());
     EXPECT_FALSE(form.CheckBox2.isChecked());
-    EXPECT_EQ(form.Show.StarPool->State, 0);
+    EXPECT_EQ(form.Show.Stars().Pool().State, 0);
 
-    const uint64_t before = form.Show.StepsRun;
+    const uint64_t before = form.Show.StepsRun();
     form.Timer1Timer();
-    EXPECT_EQ(form.Show.StepsRun, before) << "speed 0 runs no step";
+    EXPECT_EQ(form.Show.StepsRun(), before) << "speed 0 runs no step";
 }
 
 TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
@@ -94,8 +96,8 @@ TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
 
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {
     std::vector<int32_t> sizes;
-    for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
-        sizes.push_back(form.Show.RocketPools[k]->Count);
+    for (int32_t k = 1; k <= Uoskeva::RocketPoolCount; ++k)
+        sizes.push_back(form.Show.RocketPools().Pool(k)->Count);
     return sizes;
 }
 

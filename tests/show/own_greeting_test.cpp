@@ -2,6 +2,7 @@
 // and stand drawn in the scene, spaces take their width without a sprite, a line too wide
 // shrinks to fit, new words wait for the next "Voeux", and the dialog that takes them.
 
+#include "parts/greeting.h"
 #include "parts/greeting_fit.h"
 #include "parts/greeting_text.h"
 #include "platform/text_drawer.h"
@@ -45,7 +46,7 @@ class OwnGreetingTest : public testing::Test {
         Show = &Run->Show;
     }
 
-    TPool& Pool() const { return *Show->LetterPool; }
+    TPool& Pool() const { return Show->Greeting().Letters(); }
     void Step(int32_t ticks = 1) const {
         for (int32_t i = 0; i < ticks; ++i)
             Show->GreetingStep();
@@ -59,7 +60,7 @@ class OwnGreetingTest : public testing::Test {
         return -1;
     }
     void Fly(const char* text) const {
-        Show->OwnGreeting.SetWords(Words(text));
+        Show->OwnGreeting().SetWords(Words(text));
         Show->StartGreeting();
     }
     Sprites::TRect SpriteRect(int32_t j) const {
@@ -69,7 +70,7 @@ class OwnGreetingTest : public testing::Test {
     }
     // The colours letter j shows in the scene, and how many of its pixels are glyph colour.
     std::set<TColor> ColoursOf(int32_t j, int32_t& glyphPixels) const {
-        const Sprites::TBitmap& work = *Show->Album->Work;
+        const Sprites::TBitmap& work = *Show->Album()->Work;
         const Sprites::TRect r = SpriteRect(j);
         const Sprites::TToon& toon = *Pool().GetSprite(j)->Toon;
         std::set<TColor> colours;
@@ -128,7 +129,7 @@ TEST_F(OwnGreetingTest, LettersOfEveryScriptFlyInAndStandDrawn) {
 
         // A space between two letters leaves its own width and outline between them.
         Sprites::TBitmap measure(1, 1);
-        measure.Canvas().Font = Show->Font;
+        measure.Canvas().Font = Show->GreetingFont();
         for (int32_t j = 2; j < count; ++j)
             if (words[static_cast<size_t>(j - 1)] == " ") {
                 EXPECT_EQ(Pool().GetX(j + 1) - SpriteRect(j - 1).Right,
@@ -148,7 +149,7 @@ TEST_F(OwnGreetingTest, RightToLeftWordsStandAsTheyReadAndFlyInInReadingOrder) {
         const auto count = static_cast<int32_t>(Words(text).size());
         ASSERT_EQ(Pool().Count, count);
         ASSERT_EQ(StepUntil(Standing, 5000), StandTick(count));
-        int32_t right = Show->Album->Width;
+        int32_t right = Show->Album()->Width;
         for (int32_t j = 1; j <= Pool().Count; ++j) {
             if (!Pool().GetSprite(j)) continue;
             EXPECT_LE(SpriteRect(j).Right, right) << "letter " << j;
@@ -168,8 +169,8 @@ TEST_F(OwnGreetingTest, LatinWordsOfOnesOwnLookAsTheBarsGreeting) {
     Fly("HAPPY NEW YEAR");
     for (int32_t j = 1; j <= 14; ++j) {
         SCOPED_TRACE(j);
-        const Sprites::TToon* own = Show->Album->FindToon("Greeting1-" + std::to_string(j));
-        const Sprites::TToon* bar = Show->Album->FindToon("Lettres" + std::to_string(j));
+        const Sprites::TToon* own = Show->Album()->FindToon("Greeting1-" + std::to_string(j));
+        const Sprites::TToon* bar = Show->Album()->FindToon("Lettres" + std::to_string(j));
         ASSERT_TRUE(own && bar);
         EXPECT_EQ(own->GlyphX, bar->GlyphX);
         EXPECT_EQ(own->GlyphY, bar->GlyphY);
@@ -206,9 +207,9 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
     ASSERT_EQ(Pool().Count, 40);
     ASSERT_EQ(StepUntil(Standing, 5000), StandTick(40));
     Sprites::TBitmap measure(1, 1);
-    measure.Canvas().Font = Show->Font;
+    measure.Canvas().Font = Show->GreetingFont();
     const int32_t fullHeight = measure.Canvas().TextHeight("W");
-    const int32_t sceneWidth = Show->Album->Width;
+    const int32_t sceneWidth = Show->Album()->Width;
     for (int32_t j = 1; j <= 40; ++j) {
         if (!Pool().GetSprite(j)) continue;
         const Sprites::TRect r = SpriteRect(j);
@@ -225,14 +226,14 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
 TEST_F(OwnGreetingTest, NewWordsWaitForTheNextVoeux) {
     Show->StartGreeting();
     Step(400);
-    TPool* const before = Show->LetterPool;
-    Show->OwnGreeting.SetWords(Words("\u0393\u0395\u0399\u0391"));
+    TPool* const before = &Show->Greeting().Letters();
+    Show->OwnGreeting().SetWords(Words("\u0393\u0395\u0399\u0391"));
     Step(10);
-    EXPECT_EQ(Show->LetterPool, before);
+    EXPECT_EQ(&Show->Greeting().Letters(), before);
     EXPECT_EQ(before->State, 2);
 
     Show->StartGreeting();
-    EXPECT_NE(Show->LetterPool, before);
+    EXPECT_NE(&Show->Greeting().Letters(), before);
     EXPECT_EQ(before->CountSprites(), 0);
     EXPECT_EQ(before->State, 0);
     EXPECT_EQ(Pool().Count, 4);

@@ -36,7 +36,7 @@ QString Seconds(double seconds) {
 std::vector<QImage> ReplayedScenes(uint32_t seed, int32_t events) {
     Sprites::SeedStream(seed);
     Uoskeva::SeedStartAngles(seed);
-    Uoskeva::TForm1 form;
+    Uoskeva::TForm1 form(Uoskeva::TForm1::TClock::Simulated);
     EXPECT_TRUE(ReplayDriver::ShowAndPaintFirst(form));
     ReplayDriver::TReplay replay(form, nullptr);
     std::vector<QImage> scenes{Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()).copy()};

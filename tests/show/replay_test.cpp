@@ -1,5 +1,5 @@
-// The guard of every pixel: the whole show replayed from a fixed random stream, its timers
-// driven by hand on a virtual clock, every control pressed on a schedule, and what the user
+// The guard of every pixel: the whole show replayed from a fixed random stream, on the
+// simulated clock of its driver, every control pressed on a schedule, and what the user
 // sees hashed after every event. The references were recorded from the show as it was
 // before its present path and copy loops were rebuilt; such work must keep them.
 
@@ -72,7 +72,6 @@ struct TPress {
     int32_t AtEvent;
     const char* What;
     std::function<void(TForm1&)> Act;
-    bool RestartsLauncher = false; // switches Timer2 off and on, which restarts its wait
 };
 
 std::vector<TPress> Schedule() {
@@ -81,7 +80,7 @@ std::vector<TPress> Schedule() {
         {420, "Flashes off", [](TForm1& f) { f.CheckBox2.click(); }},
         {600, "Trace on", [](TForm1& f) { f.CheckBox1.click(); }},
         {780, "speed 11", [](TForm1& f) { f.UpDown1.setValue(11); }},
-        {900, "Effacer traces", [](TForm1& f) { f.Button2.click(); }, true},
+        {900, "Effacer traces", [](TForm1& f) { f.Button2.click(); }},
         {1000, "Surprise", [](TForm1& f) { f.Button4.click(); }},
         {1150, "rockets 3", [](TForm1& f) { f.UpDown2.setValue(3); }},
         {1300, "Flashes on", [](TForm1& f) { f.CheckBox2.click(); }},
@@ -94,7 +93,7 @@ std::vector<TPress> Schedule() {
         {2350, "speed 6", [](TForm1& f) { f.UpDown1.setValue(6); }},
         {2400, "Surprise", [](TForm1& f) { f.Button4.click(); }},
         {2650, "Trace on", [](TForm1& f) { f.CheckBox1.click(); }},
-        {2800, "Effacer traces", [](TForm1& f) { f.Button2.click(); }, true},
+        {2800, "Effacer traces", [](TForm1& f) { f.Button2.click(); }},
     };
 }
 
@@ -125,10 +124,10 @@ constexpr const char* WhatTheHashGuards =
 TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     Sprites::SeedStream(20251231);
     Uoskeva::SeedStartAngles(20260101);
-    TForm1 form;
+    TForm1 form(TForm1::TClock::Simulated);
     ASSERT_TRUE(ShowAndPaintFirst(form)) << "the scene was never painted";
     int32_t wholeRepaints = 0;
-    form.Show.Scene.OnRepaint = [&] {
+    form.Show.Scene().OnRepaint = [&] {
         ++wholeRepaints;
         form.PaintBox1Paint();
     };
@@ -136,14 +135,14 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     THash hash;
     TReplay replay(form, [&] {
         hash.Add(Sprites::QtPlatform::ImageOf(form.PaintBox1.FrontBuffer()));
-        hash.Add(Sprites::QtPlatform::ImageOf(*form.Show.Album->Work));
+        hash.Add(Sprites::QtPlatform::ImageOf(*form.Show.Album()->Work));
     });
     const std::vector<TPress> schedule = Schedule();
     auto nextPress = schedule.begin();
     auto checkpoint = Checkpoints.begin();
     for (int32_t event = 1; event <= ReplayEvents; ++event) {
         for (; nextPress != schedule.end() && nextPress->AtEvent == event; ++nextPress)
-            replay.Press(nextPress->Act, nextPress->RestartsLauncher);
+            replay.Press(nextPress->Act);
         replay.Frame();
         if (checkpoint != Checkpoints.end() && checkpoint->AfterEvent == event) {
             EXPECT_EQ(hash.Value(), checkpoint->Expected)

@@ -5,6 +5,7 @@
 
 #include "form.h"
 #include "newyear/click_launch.h"
+#include "parts/launcher.h"
 #include "parts/rocket_states.h"
 #include "test_support.h"
 
@@ -30,11 +31,10 @@ constexpr uint64_t SoakSteps = 200'000;
 #endif
 // The longest piece is a slow fountain: some 600 ticks rising, 3 hidden, at most 250 fading.
 constexpr uint64_t SettleSteps = 2'000;
-constexpr int32_t EventMs = 16; // one Timer1 event per display frame
 
 bool AllRocketPoolsIdle(const TForm1& form) {
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools().Pool(k);
         if (pool.State != 0 || pool.CountSprites() != 0) return false;
     }
     return true;
@@ -45,12 +45,12 @@ using TStatesSeen = std::array<bool, Uoskeva::RocketState::Count>;
 void ExpectSoundPools(const TForm1& form, TStatesSeen& statesSeen) {
     int32_t marks = 0;
     for (int32_t k = 1; k <= 8; ++k) {
-        const TPool& pool = *form.Show.RocketPools[static_cast<size_t>(k)];
+        const TPool& pool = *form.Show.RocketPools().Pool(k);
         ASSERT_EQ(TestSupport::DrawListFault(pool), "") << "pool " << k;
         ASSERT_GE(pool.State, 0) << "pool " << k;
         ASSERT_LT(pool.State, Uoskeva::RocketState::Count) << "pool " << k;
         statesSeen[static_cast<size_t>(pool.State)] = true;
-        marks += form.Show.BigStarMarks[static_cast<size_t>(k)];
+        marks += form.Show.RocketPools().BigStarMark(k);
     }
     ASSERT_LE(marks, 1) << "two clouds with the large stars";
 }
@@ -70,26 +70,21 @@ class RocketSoakTest : public testing::Test {
     TestSupport::TSavedStream SavedStream;
 };
 
-// Timer1 and Timer2 are driven by hand: six show steps per 16 ms event, and a launch
-// whenever Timer2's interval has passed. "Trace" is flipped about every 2 s of show time, the
-// sky clicked about every 4 s.
+// On the show's simulated clock: six show steps per 16 ms frame, and a launch whenever the
+// launcher's interval has passed. "Trace" is flipped about every 2 s of show time, the sky
+// clicked about every 4 s.
 TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
-    TForm1 form;
-    form.Timer1.SetEnabled(false);
-    form.Timer2.SetEnabled(false);
+    TForm1 form(TForm1::TClock::Simulated);
+    Uoskeva::TShowDriver& driver = form.Assembly.Driver();
     std::mt19937 user(4711); // the test's own choices leave the show's stream alone
-    int32_t sinceLaunchMs = 0;
     uint64_t launches = 0;
+    driver.AfterEvent().Add([&launches](Uoskeva::TShowDriver::TEvent event) {
+        if (event == Uoskeva::TShowDriver::TEvent::Launch) ++launches;
+    });
     TStatesSeen statesSeen{};
 
-    while (form.Show.StepsRun < SoakSteps) {
-        form.Timer1Timer();
-        sinceLaunchMs += EventMs;
-        if (sinceLaunchMs >= form.Timer2.Interval()) {
-            sinceLaunchMs = 0;
-            form.Timer2Timer();
-            ++launches;
-        }
+    while (form.Show.StepsRun() < SoakSteps) {
+        driver.Advance();
         if (user() % 128 == 0) form.CheckBox1.setChecked(!form.CheckBox1.isChecked());
         if (user() % 256 == 0) ClickTheSky(form.Show, user);
         ExpectSoundPools(form, statesSeen);
@@ -99,11 +94,11 @@ TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     for (size_t state = 0; state < statesSeen.size(); ++state)
         EXPECT_TRUE(statesSeen[state]) << "no pool was ever in state " << state;
 
-    const uint64_t stoppedAt = form.Show.StepsRun;
-    while (!AllRocketPoolsIdle(form) && form.Show.StepsRun - stoppedAt < SettleSteps)
-        form.Timer1Timer();
+    const uint64_t stoppedAt = form.Show.StepsRun();
+    while (!AllRocketPoolsIdle(form) && form.Show.StepsRun() - stoppedAt < SettleSteps)
+        driver.FrameEvent();
     EXPECT_TRUE(AllRocketPoolsIdle(form))
-        << "still busy " << form.Show.StepsRun - stoppedAt << " steps after the last launch";
+        << "still busy " << form.Show.StepsRun() - stoppedAt << " steps after the last launch";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // window on a clock that stands still; only the rocket step is driven, and draws that decide a case
 // are written into the shared random stream ahead of its cursor.
 
+#include "parts/launcher.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 
@@ -49,14 +50,17 @@ class RocketTest : public testing::Test {
         Sprites::StreamCursor = SavedCursor;
     }
 
-    TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
+    TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     // A pool of a chosen size in place of pool K.
     TPool& ReplacePool(int32_t k, int32_t count) const {
-        Show->RocketPools[static_cast<size_t>(k)] = Show->Album->NewPool(count);
-        return Pool(k);
+        return Show->RocketPools().ReplacePool(k, count);
+    }
+    void ClearBigStarMarks() const {
+        for (int32_t k = 1; k <= Uoskeva::RocketPoolCount; ++k)
+            Show->RocketPools().SetBigStarMark(k, false);
     }
     const Sprites::TToon* Toon(const std::string& name) const {
-        return Show->Album->FindToon(name);
+        return Show->Album()->FindToon(name);
     }
     void Step(int32_t ticks = 1) const {
         for (int32_t i = 0; i < ticks; ++i)
@@ -94,8 +98,8 @@ class RocketTest : public testing::Test {
     }
 
     bool ScreenShowsBackground(const Sprites::TRect& r) const {
-        const Sprites::TBitmap& front = Show->Scene.FrontBuffer();
-        const Sprites::TBitmap& background = *Show->Album->Background;
+        const Sprites::TBitmap& front = Show->Scene().FrontBuffer();
+        const Sprites::TBitmap& background = *Show->Album()->Background;
         for (int32_t y = r.Top; y < r.Bottom; ++y)
             for (int32_t x = r.Left; x < r.Right; ++x)
                 if (front.Pixel(x, y) != background.Pixel(x, y)) return false;
@@ -156,7 +160,7 @@ TEST_F(RocketTest, BurstFillsEverySlotWithAHiddenSparkWhereTheRocketWas) {
     for (const TCase c : {TCase{50, false, 0.9f}, TCase{100, true, 1.4f}}) {
         SCOPED_TRACE("count " + std::to_string(c.Count) + ", trace " + std::to_string(c.Trace));
         Show->SetTrace(c.Trace);
-        Show->BigStarMarks.fill(0);
+        ClearBigStarMarks();
         TPool& pool = ReplacePool(1, c.Count);
         PlaceRocket(pool, 300, 82.5f, 0.5f, -3);
         QueueDraws({IntDraw(7, 1, 8), IntDraw(5, 1, 6), IntDraw(2, 1, 2), 0.5f, 0.0f});
@@ -164,7 +168,7 @@ TEST_F(RocketTest, BurstFillsEverySlotWithAHiddenSparkWhereTheRocketWas) {
         Step();
 
         ASSERT_EQ(pool.State, 2);
-        EXPECT_EQ(Show->BigStarMarks[1], 1);
+        EXPECT_TRUE(Show->RocketPools().BigStarMark(1));
         ASSERT_EQ(pool.CountSprites(), c.Count + 1);
         for (int32_t j = 0; j <= pool.Count; ++j) {
             SCOPED_TRACE(j);
@@ -193,7 +197,7 @@ TEST_F(RocketTest, CloudShowsAfterThreeTicksFadesAndLeavesThePoolIdle) {
     QueueDraws({IntDraw(8, 1, 8)});
     Step();
     ASSERT_EQ(pool.State, 2);
-    ASSERT_EQ(Show->BigStarMarks[1], 1);
+    ASSERT_TRUE(Show->RocketPools().BigStarMark(1));
     const Sprites::TRect around = Sprites::Rect(300 - 60, 79 - 60, 300 + 60, 79 + 60);
 
     Step(2);
@@ -218,11 +222,11 @@ TEST_F(RocketTest, CloudShowsAfterThreeTicksFadesAndLeavesThePoolIdle) {
     Step(longest - 2);
     EXPECT_EQ(pool.State, 3);
     EXPECT_GT(pool.CountSprites(), 0);
-    EXPECT_EQ(Show->BigStarMarks[1], 1);
+    EXPECT_TRUE(Show->RocketPools().BigStarMark(1));
     Step();
     EXPECT_EQ(pool.State, 0);
     EXPECT_EQ(pool.CountSprites(), 0);
-    EXPECT_EQ(Show->BigStarMarks[1], 0);
+    EXPECT_FALSE(Show->RocketPools().BigStarMark(1));
 }
 
 // With every draw at 0.99, a pool free to take the large stars takes "star8".
@@ -239,8 +243,8 @@ TEST_F(RocketTest, TwinRocketsBurstTogetherAndOnlyOneCloudTakesTheLargeStars) {
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Show->BigStarMarks.fill(0);
-        if (c.MarkedPool != 0) Show->BigStarMarks[static_cast<size_t>(c.MarkedPool)] = 1;
+        ClearBigStarMarks();
+        if (c.MarkedPool != 0) Show->RocketPools().SetBigStarMark(c.MarkedPool, true);
         Sprites::RandomStream.fill(0.99f);
         PlaceRocket(Pool(1), 300, 82.5f, 0.3f, -3);
         Pool(2).State = 1;
@@ -252,8 +256,8 @@ TEST_F(RocketTest, TwinRocketsBurstTogetherAndOnlyOneCloudTakesTheLargeStars) {
         ASSERT_EQ(Pool(2).State, 2);
         EXPECT_EQ(Pool(1).GetSprite(1)->Toon, Toon(c.FirstToon));
         EXPECT_EQ(Pool(2).GetSprite(1)->Toon, Toon("star6"));
-        EXPECT_EQ(Show->BigStarMarks[1], c.FirstMark);
-        EXPECT_EQ(Show->BigStarMarks[2], 0);
+        EXPECT_EQ(Show->RocketPools().BigStarMark(1), c.FirstMark != 0);
+        EXPECT_FALSE(Show->RocketPools().BigStarMark(2));
         Show->ClearTraces();
     }
 }
@@ -373,12 +377,12 @@ TEST_F(RocketTest, FountainCloudKeepsTheLowerHalfOfTheSlotsAndIgnoresTrace) {
         for (int32_t j = 0; j <= 25; ++j)
             EXPECT_GE(pool.GetCountdown(j), 180) << j;
         EXPECT_GT(StepUntilIdle(pool, 250), 0);
-        EXPECT_EQ(Show->BigStarMarks[1], 0);
+        EXPECT_FALSE(Show->RocketPools().BigStarMark(1));
     }
 }
 
 TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {
-    ASSERT_TRUE(Show->Scene.RepaintIfPending()) << "the first showing repaints the scene";
+    ASSERT_TRUE(Show->Scene().RepaintIfPending()) << "the first showing repaints the scene";
     Show->SetTrace(true);
     for (int32_t k = 1; k <= 4; ++k) {
         PlaceRocket(Pool(k), static_cast<float>(200 + 40 * k), 300, 0.2f, -2.5f, 0.02f);
@@ -387,10 +391,10 @@ TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {
     PlaceFountain(Pool(5), 5, 300, -0.6f, 0);
     PlaceRocket(Pool(6), 100, 82.5f, 0, -3); // bursts at once into a traced cloud
     Step(40);
-    const Sprites::TRect scene = Show->Album->GetRect();
+    const Sprites::TRect scene = Show->Album()->GetRect();
     ASSERT_FALSE(ScreenShowsBackground(scene)) << "traces on the scene";
-    Show->BigStarMarks[6] = 1;
-    Run->Clock.SetLaunchInterval(1280);
+    Show->RocketPools().SetBigStarMark(static_cast<int32_t>(6), true);
+    Show->Clock().SetLaunchInterval(1280);
 
     Show->ClearTraces();
 
@@ -403,10 +407,11 @@ TEST_F(RocketTest, EffacerTracesEmptiesEveryRocketPoolAndWipesTheTraces) {
     EXPECT_FALSE(Show->Trace());
     EXPECT_EQ(Run->Clock.LaunchIntervalMs(), 1280);
     EXPECT_EQ(Run->Clock.LaunchDueMs(), Run->Clock.NowMs() + 1280) << "the wait starts again";
-    EXPECT_EQ(Show->BigStarMarks[6], 1) << "marks are left to fade with their pool's next cloud";
+    EXPECT_TRUE(Show->RocketPools().BigStarMark(6))
+        << "marks are left to fade with their pool's next cloud";
     EXPECT_FALSE(ScreenShowsBackground(scene)) << "killing a traced spark leaves its pixels";
 
-    ASSERT_TRUE(Show->Scene.RepaintIfPending());
+    ASSERT_TRUE(Show->Scene().RepaintIfPending());
     EXPECT_TRUE(ScreenShowsBackground(scene));
 }
 

@@ -1,8 +1,13 @@
-// A long show with a restless user: every control pressed or changed at random moments while
-// the launcher keeps the rocket pools busy. Nothing may crash (the sanitizer build checks the
-// memory), and once the user stops, every part of the show comes back to rest by itself.
+// A long show with a restless user (restless_user.h): every control pressed, changed or typed
+// into at random moments, the window resized, while the launcher keeps the rocket pools busy.
+// Nothing may crash (the sanitizer build checks the memory), and once the user stops, every
+// part of the show comes back to rest by itself.
 
 #include "form.h"
+#include "parts/greeting.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
+#include "restless_user.h"
 
 #include <sprites/sprite.h>
 #include <sprites/tables.h>
@@ -15,6 +20,7 @@
 
 namespace {
 
+using RestlessUser::TRestlessUser;
 using Uoskeva::TForm1;
 
 // Under the sanitizers, or unoptimised, the show runs several times slower; half the soak
@@ -26,70 +32,8 @@ constexpr uint64_t SoakSteps = 300'000;
 #endif
 // Longer than a greeting (about 2200 ticks) and a flight of the tower (about 3000).
 constexpr uint64_t SettleSteps = 6'000;
-constexpr uint64_t StepsPerLaunch = 20;
-
-// The user's moments and choices come from a generator of the test's own, so that the show's
-// shared random stream is read only by the show.
-class TRestlessUser {
-  public:
-    explicit TRestlessUser(uint32_t seed) : Generator(seed) {}
-
-    // About once every 150 timer events, some 1200 show steps at the mean speed.
-    void MaybeAct(TForm1& form) {
-        if (Pick(0, 149) != 0) return;
-        const int32_t control = Pick(0, 6);
-        ++Presses[static_cast<size_t>(control)];
-        switch (control) {
-        case 0:
-            form.Button3.click();
-            break; // "Voeux"
-        case 1:
-            form.Button4.click();
-            break; // "Surprise"
-        case 2:
-            form.CheckBox2.click();
-            break; // "Flashes"
-        case 3:
-            form.CheckBox1.click();
-            break; // "Trace"
-        case 4:
-            form.Button2.click();
-            break; // "Effacer traces"
-        case 5:
-            form.UpDown1.setValue(Pick(0, 16));
-            break;
-        default:
-            form.UpDown2.setValue(Pick(3, 8));
-            break;
-        }
-    }
-
-    std::array<int32_t, 7> Presses{};
-
-  private:
-    int32_t Pick(int32_t low, int32_t high) {
-        return std::uniform_int_distribution<int32_t>(low, high)(Generator);
-    }
-    std::mt19937 Generator;
-};
-
-class TSoak {
-  public:
-    explicit TSoak(TForm1& form) : Form(form) {}
-
-    // One event of Timer1, and the launcher about every 20 show steps.
-    void TimerEvent() {
-        Form.Timer1Timer();
-        while (Form.Show.StepsRun >= NextLaunch) {
-            Form.Timer2Timer();
-            NextLaunch += StepsPerLaunch;
-        }
-    }
-
-  private:
-    TForm1& Form;
-    uint64_t NextLaunch = StepsPerLaunch;
-};
+// About every 2.5 s of show time, so that every act comes round some twenty times.
+constexpr int32_t MeanEventsPerAct = 150;
 
 // What the show did during the soak, so that a soak in which nothing happened cannot pass.
 struct TShowLog {
@@ -100,12 +44,12 @@ struct TShowLog {
     int32_t LastLetterState = 0;
 
     void Watch(const TForm1& form) {
-        if (LastTowerState == 0 && form.Show.TowerPool->State == 1) ++Flights;
-        if (LastLetterState != 3 && form.Show.LetterPool->State == 3) ++GreetingsStood;
-        LastTowerState = form.Show.TowerPool->State;
-        LastLetterState = form.Show.LetterPool->State;
-        for (size_t k = 1; k < form.Show.RocketPools.size(); ++k)
-            if (form.Show.RocketPools[k]->State != 0) ++BusyRocketPools;
+        if (LastTowerState == 0 && form.Show.Tower().Pool().State == 1) ++Flights;
+        if (LastLetterState != 3 && form.Show.Greeting().Letters().State == 3) ++GreetingsStood;
+        LastTowerState = form.Show.Tower().Pool().State;
+        LastLetterState = form.Show.Greeting().Letters().State;
+        for (int32_t k = 1; k <= Uoskeva::RocketPoolCount; ++k)
+            if (form.Show.RocketPools().Pool(k)->State != 0) ++BusyRocketPools;
     }
 };
 
@@ -121,40 +65,42 @@ int32_t TowerDecors(const Sprites::TAlbum& album, int32_t left, int32_t top) {
 }
 
 void ExpectShowAtRest(const TForm1& form) {
-    EXPECT_EQ(form.Show.LetterPool->State, 0);
-    for (int32_t j = 1; j <= form.Show.LetterPool->Count; ++j)
-        EXPECT_FALSE(form.Show.LetterPool->IsActive(j)) << "letter " << j;
-    EXPECT_EQ(form.Show.TowerPool->State, 0);
-    EXPECT_EQ(TowerDecors(*form.Show.Album, form.Show.TowerX, form.Show.TowerY), 1);
-    for (int32_t j = 1; j <= form.Show.StarPool->Count; ++j)
-        EXPECT_TRUE(Shown(*form.Show.StarPool->GetSprite(j))) << "star " << j;
-    EXPECT_TRUE(form.Timer1.Enabled());
+    EXPECT_EQ(form.Show.Greeting().Letters().State, 0);
+    for (int32_t j = 1; j <= form.Show.Greeting().Letters().Count; ++j)
+        EXPECT_FALSE(form.Show.Greeting().Letters().IsActive(j)) << "letter " << j;
+    EXPECT_EQ(form.Show.Tower().Pool().State, 0);
+    EXPECT_EQ(TowerDecors(*form.Show.Album(), form.Show.Tower().X(), form.Show.Tower().Y()), 1);
+    for (int32_t j = 1; j <= form.Show.Stars().Pool().Count; ++j)
+        EXPECT_TRUE(Shown(*form.Show.Stars().Pool().GetSprite(j))) << "star " << j;
+    EXPECT_GT(form.Assembly.Driver().SimulatedClock()->LaunchIntervalMs(), 0)
+        << "the launcher still has its next turn";
 }
 
 TEST(ShowSoak, RestlessUserForALongShowThenEverythingComesToRest) {
     Sprites::SeedStream(31);
-    TForm1 form;
-    TSoak soak(form);
-    TRestlessUser user(20240101);
+    TForm1 form(TForm1::TClock::Simulated);
+    Uoskeva::TShowDriver& driver = form.Assembly.Driver();
+    TRestlessUser user(20240101, form.size(), MeanEventsPerAct);
     TShowLog log;
 
     // Speed 0 runs no step; the bound on events keeps a long stretch of it from hanging.
-    for (uint64_t events = 0; form.Show.StepsRun < SoakSteps && events < 4 * SoakSteps; ++events) {
+    for (uint64_t events = 0; form.Show.StepsRun() < SoakSteps && events < 4 * SoakSteps;
+         ++events) {
         user.MaybeAct(form);
-        soak.TimerEvent();
+        driver.Advance();
         log.Watch(form);
     }
-    ASSERT_GE(form.Show.StepsRun, SoakSteps);
-    for (const int32_t presses : user.Presses)
-        EXPECT_GE(presses, 5);
+    ASSERT_GE(form.Show.StepsRun(), SoakSteps);
+    for (size_t act = 0; act < user.Acts.size(); ++act)
+        EXPECT_GE(user.Acts[act], 5u) << TRestlessUser::ActNames[act];
     EXPECT_GE(log.Flights, 5);
     EXPECT_GE(log.GreetingsStood, 5);
     EXPECT_GT(log.BusyRocketPools, 0);
 
     form.UpDown1.setValue(6);
-    const uint64_t settled = form.Show.StepsRun + SettleSteps;
-    while (form.Show.StepsRun < settled)
-        soak.TimerEvent();
+    const uint64_t settled = form.Show.StepsRun() + SettleSteps;
+    while (form.Show.StepsRun() < settled)
+        driver.Advance();
     ExpectShowAtRest(form);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// A show with no window, as the tests of its parts drive it: a simulated clock that only
-// moves when a test steps it, and the show on it.
+// A show with no window, as the tests of its parts drive it: the show's driver on its
+// simulated clock, which only moves when a test steps it, and the show and clock it holds.
 
-#include "sim_clock.h"
-
-#include <memory>
+#include "show_driver.h"
 
 struct TShowUnderTest {
-    Uoskeva::TSimulatedClock Clock;
-    Uoskeva::TShow Show{Clock};
+    Uoskeva::TShowDriver Driver;
+    Uoskeva::TShow& Show = Driver.Show();
+    const Uoskeva::TSimulatedClock& Clock = *Driver.SimulatedClock();
 };

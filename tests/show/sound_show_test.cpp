@@ -5,6 +5,9 @@
 // nothing of the show changed, with the sound off.
 
 #include "newyear/click_launch.h"
+#include "parts/greeting.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
 #include "show_under_test.h"
 
 #include "parts/greeting_states.h"
@@ -42,7 +45,7 @@ class SoundShowTest : public testing::Test {
         Run = std::make_unique<TShowUnderTest>();
         Show = &Run->Show;
         Show->PaintScene();
-        Show->Sound.UseSinkMaker([this] {
+        Run->Driver.Sound().UseSinkMaker([this] {
             ++SinksMade;
             auto sink = std::make_unique<TCaptureSink>();
             Sink = sink.get();
@@ -69,7 +72,7 @@ class SoundShowTest : public testing::Test {
             if (before[static_cast<size_t>(k)] != RocketState::SparksFading &&
                 Pool(k).State == RocketState::SparksFading)
                 Clouds.push_back({Frame, Pool(k).GetX(0)});
-        if (Show->Sound.IsOn()) Sink->RenderFrame();
+        if (Run->Driver.Sound().IsOn()) Sink->RenderFrame();
         ++Frame;
     }
     void RunFrames(int32_t n) {
@@ -82,7 +85,7 @@ class SoundShowTest : public testing::Test {
         return done();
     }
 
-    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools[static_cast<size_t>(k)]; }
+    Sprites::TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     std::array<int32_t, 9> States() const {
         std::array<int32_t, 9> states{};
         for (int32_t k = 1; k <= RocketPoolCount; ++k)
@@ -127,7 +130,7 @@ std::vector<double> BoomPerFrame(const std::vector<int16_t>& stereo) {
 }
 
 TEST_F(SoundShowTest, EveryCloudIsHeardInTheFrameItLightsUp) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     RunFrames(20 * FramesPerSecond);
     const std::vector<TPosted> bursts = Sink->Of(TSoundId::Burst);
     ASSERT_GE(Clouds.size(), 10u);
@@ -147,7 +150,7 @@ TEST_F(SoundShowTest, EveryCloudIsHeardInTheFrameItLightsUp) {
 }
 
 TEST_F(SoundShowTest, ABurstIsHeardOnItsSide) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     for (const float x : {20.0f, 580.0f}) {
         PlaceRocket(1, x);
         const size_t from = Sink->Samples.size() / 2;
@@ -165,7 +168,7 @@ TEST_F(SoundShowTest, ABurstIsHeardOnItsSide) {
 }
 
 TEST_F(SoundShowTest, ARocketAimedByAClickIsHeardLikeAnyOther) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     Launching = false;
     RunFrame(); // the sound has seen the pools at rest
     ASSERT_TRUE(Uoskeva::LaunchAt(*Show, 100, 120));
@@ -177,7 +180,7 @@ TEST_F(SoundShowTest, ARocketAimedByAClickIsHeardLikeAnyOther) {
 }
 
 TEST_F(SoundShowTest, AllEightPoolsBurstingTogetherDoNotClip) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     Launching = false;
     for (int32_t k = 1; k <= RocketPoolCount; ++k)
         PlaceRocket(k, 30.0f + 70.0f * static_cast<float>(k - 1));
@@ -188,7 +191,7 @@ TEST_F(SoundShowTest, AllEightPoolsBurstingTogetherDoNotClip) {
 }
 
 TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     Show->StartSurprise();
     RunFrame();
     ASSERT_EQ(Sink->Of(TSoundId::Flames).size(), 1u);
@@ -199,26 +202,27 @@ TEST_F(SoundShowTest, FlamesBurnWhileTheTowerFlies) {
             if (p.Command.Kind == TCommandKind::Stop && p.Command.Key == flames.Key) return true;
         return false;
     };
-    ASSERT_TRUE(RunUntil([&] { return Show->TowerPool->State == Uoskeva::TowerState::Standing; },
-                         60 * FramesPerSecond));
+    ASSERT_TRUE(
+        RunUntil([&] { return Show->Tower().Pool().State == Uoskeva::TowerState::Standing; },
+                 60 * FramesPerSecond));
     RunFrame();
     EXPECT_TRUE(stopped());
     EXPECT_EQ(Sink->Of(TSoundId::Flames).size(), 1u);
 }
 
 TEST_F(SoundShowTest, TheGreetingChimesOnceWhenItStands) {
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     Show->StartGreeting();
-    ASSERT_TRUE(
-        RunUntil([&] { return Show->LetterPool->State == Uoskeva::GreetingState::FallingApart; },
-                 60 * FramesPerSecond));
+    ASSERT_TRUE(RunUntil(
+        [&] { return Show->Greeting().Letters().State == Uoskeva::GreetingState::FallingApart; },
+        60 * FramesPerSecond));
     EXPECT_EQ(Sink->Of(TSoundId::Chime).size(), 1u);
 }
 
 TEST_F(SoundShowTest, SoundTurnedOnMidFlightHearsOnlyWhatHappensAfter) {
     PlaceRocket(1, 300.0f);
     Show->RocketStep(); // the rocket bursts; its cloud waits
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     RunFrame();
     EXPECT_TRUE(Sink->Of(TSoundId::Launch).empty());
     EXPECT_EQ(Sink->Of(TSoundId::Burst).size(), 1u);
@@ -227,9 +231,9 @@ TEST_F(SoundShowTest, SoundTurnedOnMidFlightHearsOnlyWhatHappensAfter) {
 TEST_F(SoundShowTest, OffMeansNoSinkAndNothingMoreAfterSwitchingOff) {
     RunFrames(5 * FramesPerSecond);
     EXPECT_EQ(SinksMade, 0);
-    Show->Sound.SetOn(true);
+    Run->Driver.Sound().SetOn(true);
     RunFrames(5 * FramesPerSecond);
-    Show->Sound.SetOn(false);
+    Run->Driver.Sound().SetOn(false);
     EXPECT_TRUE(Sink->Retired);
     const size_t heard = Sink->Posted.size();
     const size_t clouds = Clouds.size();
@@ -246,8 +250,8 @@ TEST_F(SoundShowTest, HearingTheShowChangesNothingInIt) {
         Sprites::SeedStream(5);
         auto under = std::make_unique<TShowUnderTest>();
         Uoskeva::TShow& show = under->Show;
-        show.Sound.UseSinkMaker([] { return std::make_unique<TCaptureSink>(); });
-        show.Sound.SetOn(sound);
+        under->Driver.Sound().UseSinkMaker([] { return std::make_unique<TCaptureSink>(); });
+        under->Driver.Sound().SetOn(sound);
         show.SetTrace(true);
         double next = 0.0;
         for (int32_t frame = 0; frame < 10 * FramesPerSecond; ++frame) {
@@ -260,7 +264,7 @@ TEST_F(SoundShowTest, HearingTheShowChangesNothingInIt) {
             show.FrameEvent();
         }
         return std::make_pair(Sprites::StreamCursor,
-                              Sprites::QtPlatform::ImageOf(show.Scene.FrontBuffer()).copy());
+                              Sprites::QtPlatform::ImageOf(show.Scene().FrontBuffer()).copy());
     };
     const auto [cursorOff, pixelsOff] = run(false);
     const auto [cursorOn, pixelsOn] = run(true);

@@ -3,6 +3,7 @@
 // stars hidden through the flight, and the stars' bands and the "Flashes" switch. The show
 // runs with no window; only the tower's and the stars' steps are driven.
 
+#include "parts/tower.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 
@@ -38,15 +39,15 @@ class TowerTest : public testing::Test {
         Show = &Run->Show;
     }
 
-    TPool& Tower() const { return *Show->TowerPool; }
-    TPool& Stars() const { return *Show->StarPool; }
+    TPool& Tower() const { return Show->Tower().Pool(); }
+    TPool& Stars() const { return Show->Stars().Pool(); }
     const TSprite& TowerSprite() const { return *Tower().GetSprite(0); }
 
     // The tower decor's place, or an empty rectangle when there is none; fails on doubles.
     Sprites::TRect DecorPlace() const {
         Sprites::TRect place{};
         int32_t found = 0;
-        for (const auto& [name, decor] : Show->Album->Decors) {
+        for (const auto& [name, decor] : Show->Album()->Decors) {
             if (name != "DEIFFEL") continue;
             place = decor->Place;
             ++found;
@@ -66,13 +67,13 @@ class TowerTest : public testing::Test {
     }
     // A scene pixel that the tower's picture covers with a colour of its own.
     std::array<int32_t, 2> TowerPixel() const {
-        const Sprites::TBitmap& picture = Show->Pictures.Image11.Picture;
+        const Sprites::TBitmap& picture = Show->Pictures().Image11.Picture;
         for (int32_t y = picture.Height() / 2; y < picture.Height(); ++y)
             for (int32_t x = 0; x < picture.Width(); ++x) {
-                const int32_t sx = Show->TowerX + x;
-                const int32_t sy = Show->TowerY + y;
+                const int32_t sx = Show->Tower().X() + x;
+                const int32_t sy = Show->Tower().Y() + y;
                 const Sprites::TColor c = picture.Pixel(x, y);
-                if (c != Sprites::clBlack && c != Show->Backdrop->Pixel(sx, sy)) return {sx, sy};
+                if (c != Sprites::clBlack && c != Show->Backdrop()->Pixel(sx, sy)) return {sx, sy};
             }
         return {0, 0};
     }
@@ -91,8 +92,8 @@ class TowerTest : public testing::Test {
 };
 
 TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
-    EXPECT_EQ(Show->TowerX, 264);
-    EXPECT_EQ(Show->TowerY, 137);
+    EXPECT_EQ(Show->Tower().X(), 264);
+    EXPECT_EQ(Show->Tower().Y(), 137);
     EXPECT_EQ(Tower().Count, 4);
     EXPECT_EQ(Tower().State, 0);
     EXPECT_EQ(Tower().Trail, 1);
@@ -100,7 +101,7 @@ TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
     EXPECT_EQ(Tower().GetY(0), 137);
     for (int32_t j = 1; j <= 4; ++j) {
         const TSprite& flame = *Tower().GetSprite(j);
-        EXPECT_EQ(flame.Toon, Show->Album->FindToon("Flamme"));
+        EXPECT_EQ(flame.Toon, Show->Album()->FindToon("Flamme"));
         EXPECT_EQ(flame.FrameDelay, j + 1);
         EXPECT_FALSE(Sprites::TestBit(Sprites::SpriteFlag::FollowTurn, flame.Flags));
     }
@@ -114,7 +115,7 @@ TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {
     EXPECT_EQ(Stars().State, 1);
     EXPECT_EQ(Stars().GetSprite(0), nullptr);
     for (int32_t j = 1; j <= 12; ++j)
-        EXPECT_EQ(Stars().GetSprite(j)->Toon, Show->Album->FindToon("star1"));
+        EXPECT_EQ(Stars().GetSprite(j)->Toon, Show->Album()->FindToon("star1"));
 }
 
 // A whole flight at the design sizes, tick by tick.
@@ -123,15 +124,15 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     // and what lies behind it.
     Show->PaintScene();
     const auto [px, py] = TowerPixel();
-    const Sprites::TColor withTower = Show->Album->Background->Pixel(px, py);
-    const Sprites::TColor withoutTower = Show->Backdrop->Pixel(px, py);
+    const Sprites::TColor withTower = Show->Album()->Background->Pixel(px, py);
+    const Sprites::TColor withoutTower = Show->Backdrop()->Pixel(px, py);
     ASSERT_NE(withTower, withoutTower);
 
     Show->StartSurprise();
     EXPECT_EQ(Tower().State, 1);
     EXPECT_EQ(Run->Clock.FrameRestarts(), 1) << "the frames start anew on the new background";
     EXPECT_EQ(DecorPlace().Right, 0);
-    EXPECT_EQ(Show->Album->Background->Pixel(px, py), withoutTower);
+    EXPECT_EQ(Show->Album()->Background->Pixel(px, py), withoutTower);
     EXPECT_FALSE(AnyStarShown());
 
     std::array<int32_t, 5> ticksIn{};
@@ -177,7 +178,7 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
     EXPECT_TRUE(AllStarsShown());
     EXPECT_GT(Run->Clock.FrameRestarts(), 1) << "and again on landing";
     Show->PaintScene(); // the repaint the landing asks for
-    EXPECT_EQ(Show->Album->Background->Pixel(px, py), withTower);
+    EXPECT_EQ(Show->Album()->Background->Pixel(px, py), withTower);
 
     // Standing again, the tower is not animated any more.
     const float y = TowerSprite().PosY;
@@ -186,14 +187,14 @@ TEST_F(TowerTest, FlightClimbsTurnsSinksBrakesAndLandsAsTheDecor) {
 }
 
 TEST_F(TowerTest, StarsTwinkleWithinTheirBands) {
-    const int32_t centre = Show->SceneCenterX;
+    const int32_t centre = Show->SceneCenterX();
     std::array<int32_t, 13> widest{};
     for (int32_t tick = 0; tick < 2000; ++tick) {
         Show->StarStep();
         if (tick < 200) continue; // every star has jumped by then
         for (int32_t j = 1; j <= 12; ++j) {
             const int32_t dx = Stars().GetX(j) - centre;
-            const int32_t dy = Stars().GetY(j) - (Show->TowerY - 5 + 16 * j);
+            const int32_t dy = Stars().GetY(j) - (Show->Tower().Y() - 5 + 16 * j);
             ASSERT_LE(std::abs(dy), 8) << "star " << j;
             ASSERT_LE(std::abs(dx), std::abs(2 * j - 4)) << "star " << j;
             widest[static_cast<size_t>(j)] = std::max(widest[static_cast<size_t>(j)], std::abs(dx));
@@ -218,8 +219,8 @@ TEST_F(TowerTest, StarsJumpOneTimeInFourDrawingTheVerticalOffsetFirst) {
     EXPECT_EQ(Sprites::StreamCursor - start, 14);
     EXPECT_EQ(Stars().GetX(1), x1);
     EXPECT_EQ(Stars().GetY(1), y1);
-    EXPECT_EQ(Stars().GetX(3), Show->SceneCenterX + 2);
-    EXPECT_EQ(Stars().GetY(3), Show->TowerY - 5 + 16 * 3 - 8);
+    EXPECT_EQ(Stars().GetX(3), Show->SceneCenterX() + 2);
+    EXPECT_EQ(Stars().GetY(3), Show->Tower().Y() - 5 + 16 * 3 - 8);
 }
 
 TEST_F(TowerTest, FlashesOffFreezesTheStarsAndOnResumes) {
@@ -233,14 +234,14 @@ TEST_F(TowerTest, FlashesOffFreezesTheStarsAndOnResumes) {
         x[static_cast<size_t>(j)] = Stars().GetX(j);
     const int32_t cursor = Sprites::StreamCursor;
     const Sprites::TColor screen =
-        Show->Scene.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4);
+        Show->Scene().FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4);
     for (int32_t tick = 0; tick < 100; ++tick)
         Show->StarStep();
     EXPECT_EQ(Sprites::StreamCursor, cursor);
     for (int32_t j = 1; j <= 12; ++j)
         EXPECT_EQ(Stars().GetX(j), x[static_cast<size_t>(j)]);
     EXPECT_EQ(
-        Show->Scene.FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4),
+        Show->Scene().FrontBuffer().Pixel(Stars().GetSprite(5)->X + 4, Stars().GetSprite(5)->Y + 4),
         screen);
 
     Show->SetFlashes(true);

@@ -4,6 +4,7 @@
 
 #include "newyear/countdown_zone.h"
 #include "parts/pictures.h"
+#include "parts/tower.h"
 #include "parts/tower_year.h"
 #include "show_under_test.h"
 #include "steer/options_apply.h"
@@ -101,11 +102,11 @@ class TowerYearTest : public testing::Test {
     }
 
     TPixels InScene(int32_t towerX, int32_t towerY) const {
-        return WhiteInBand(*Show->Album->Work, towerX + YearBand.Left, towerY + YearBand.Top);
+        return WhiteInBand(*Show->Album()->Work, towerX + YearBand.Left, towerY + YearBand.Top);
     }
     TPixels Standing() const {
         Show->PaintScene();
-        return InScene(Show->TowerX, Show->TowerY);
+        return InScene(Show->Tower().X(), Show->Tower().Y());
     }
 
     std::unique_ptr<TShowUnderTest> Run;
@@ -120,16 +121,16 @@ TEST_F(TowerYearTest, TheYearStandsInTheSkylineAndFliesWithTheTower) {
 
     Show->StartSurprise();
     int32_t framesSeen = 0;
-    for (int32_t tick = 1; tick < 4000 && Show->TowerPool->State != 0; ++tick) {
+    for (int32_t tick = 1; tick < 4000 && Show->Tower().Pool().State != 0; ++tick) {
         Show->TowerStep();
-        const int32_t y = Show->TowerPool->GetY(0);
+        const int32_t y = Show->Tower().Pool().GetY(0);
         const bool bandInScene =
-            y + YearBand.Top >= 0 && y + YearBand.Bottom <= Show->Album->GetHeight();
-        if (tick % 37 != 0 || !bandInScene || Show->TowerPool->State == 0) continue;
-        EXPECT_EQ(InScene(Show->TowerPool->GetX(0), y), year) << "tick " << tick;
+            y + YearBand.Top >= 0 && y + YearBand.Bottom <= Show->Album()->GetHeight();
+        if (tick % 37 != 0 || !bandInScene || Show->Tower().Pool().State == 0) continue;
+        EXPECT_EQ(InScene(Show->Tower().Pool().GetX(0), y), year) << "tick " << tick;
         ++framesSeen;
     }
-    EXPECT_EQ(Show->TowerPool->State, 0) << "landed";
+    EXPECT_EQ(Show->Tower().Pool().State, 0) << "landed";
     EXPECT_GT(framesSeen, 20);
     EXPECT_EQ(Standing(), year);
 }

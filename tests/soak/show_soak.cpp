@@ -10,6 +10,10 @@
 // Exit status: 0 sound, 1 an invariant broke, 2 memory grew too much, 3 bad arguments.
 
 #include "form.h"
+#include "parts/greeting.h"
+#include "parts/launcher.h"
+#include "parts/tower.h"
+#include "restless_user.h"
 #include "test_support.h"
 
 #include <sprites/album.h>
@@ -42,15 +46,16 @@
 
 namespace {
 
+using RestlessUser::TRestlessUser;
 using Sprites::TPool;
 using Uoskeva::TForm1;
+using Uoskeva::TShowDriver;
 
 constexpr uint64_t DefaultTicks = 1'000'000;
 // Memory is compared from here on: by then every pool, toon and buffer of the show has been
 // made and Qt's caches are warm.
 constexpr uint64_t BaselineTick = 100'000;
 constexpr int64_t GrowthLimitKb = 1024;
-constexpr int32_t EventMs = 16; // Timer1 delivers one event per display frame
 constexpr int32_t FirstRoundFrames = 50;
 constexpr int32_t MeanEventsPerAct = 250; // the user acts about every 4 s of show time
 
@@ -138,168 +143,6 @@ TMemory MeasureMemory() {
     return memory;
 }
 
-// ---- the user
-
-void SendKey(QWidget& target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&target, &release);
-}
-
-void TypeText(QWidget& target, const QString& text) {
-    for (const QChar c : text)
-        SendKey(target, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-}
-
-const std::vector<QString>& Garbage() {
-    static const std::vector<QString> texts{
-        "abc",
-        "",
-        "-5",
-        "100",
-        "99999999999999999999999",
-        "1e3",
-        " 7 ",
-        "0x10",
-        "７",
-        "Fusées",
-        "\t\n",
-        "-0",
-        "+3",
-        "12abc",
-        "٣",
-        "4.5",
-        "--",
-        "0000016",
-        "2147483648",
-        "-2147483649",
-        QString(2000, '9'),
-        "Bonne année!\nOskeva - Tarvel\n",
-    };
-    return texts;
-}
-
-class TRestlessUser {
-  public:
-    explicit TRestlessUser(uint32_t seed, QSize startSize)
-        : Generator(seed), StartSize(startSize) {}
-
-    static constexpr int32_t ActKinds = 10;
-    static constexpr std::array<const char*, ActKinds> ActNames{
-        "Voeux",       "Surprise",           "Effacer traces", "Trace",        "Flashes",
-        "speed value", "rocket count value", "typed garbage",  "spinner keys", "resize"};
-
-    void MaybeAct(TForm1& form) {
-        if (Pick(1, MeanEventsPerAct) == 1) Act(form, Pick(0, ActKinds - 1));
-    }
-
-    // Every act once, the window at each of its sizes, with frames of the show between them.
-    void FirstRound(TForm1& form, const std::function<void()>& frames) {
-        for (int32_t act = 0; act < ActKinds; ++act) {
-            Act(form, act);
-            frames();
-        }
-        for (const QSize& size : FixedSizes()) {
-            ResizeTo(form, size);
-            frames();
-        }
-    }
-
-    std::array<uint64_t, ActKinds> Acts{};
-
-  private:
-    void Act(TForm1& form, int32_t act) {
-        ++Acts[static_cast<size_t>(act)];
-        switch (act) {
-        case 0:
-            form.Button3.click();
-            break;
-        case 1:
-            form.Button4.click();
-            break;
-        case 2:
-            form.Button2.click();
-            break;
-        case 3:
-            form.CheckBox1.click();
-            break;
-        case 4:
-            form.CheckBox2.click();
-            break;
-        case 5:
-            form.UpDown1.setValue(PickOf({-5, 0, 16, 100, Pick(0, 16)}));
-            break;
-        case 6:
-            form.UpDown2.setValue(PickOf({-5, 3, 8, 100, Pick(3, 8)}));
-            break;
-        case 7:
-            TypeGarbage(AnySpinner(form));
-            break;
-        case 8:
-            PressSpinnerKeys(AnySpinner(form));
-            break;
-        default:
-            Resize(form);
-            break;
-        }
-    }
-
-    QSpinBox& AnySpinner(TForm1& form) { return Pick(0, 1) == 0 ? form.UpDown1 : form.UpDown2; }
-
-    // Select all, then type or paste, then finish with Return or by leaving the field.
-    void TypeGarbage(QSpinBox& spinner) {
-        const auto& texts = Garbage();
-        const QString& text =
-            texts[static_cast<size_t>(Pick(0, static_cast<int32_t>(texts.size()) - 1))];
-        SendKey(spinner, Qt::Key_A, Qt::ControlModifier);
-        if (Pick(0, 1) == 0) {
-            TypeText(spinner, text);
-        } else {
-            QGuiApplication::clipboard()->setText(text);
-            SendKey(spinner, Qt::Key_V, Qt::ControlModifier);
-        }
-        if (Pick(0, 1) == 0) {
-            SendKey(spinner, Qt::Key_Return, Qt::NoModifier, "\r");
-        } else {
-            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-            QCoreApplication::sendEvent(&spinner, &out);
-        }
-    }
-
-    // Arrows and page keys far past either end of the range.
-    void PressSpinnerKeys(QSpinBox& spinner) {
-        const int key = PickOf({Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
-        for (int32_t i = Pick(1, 40); i > 0; --i)
-            SendKey(spinner, key, Qt::NoModifier);
-    }
-
-    // Down to a single pixel, back to the outer size of the design and to the size the
-    // window started with, and now and then any size.
-    std::array<QSize, 3> FixedSizes() const { return {QSize(1, 1), QSize(634, 474), StartSize}; }
-
-    void Resize(TForm1& form) {
-        const int32_t choice = Pick(0, 3);
-        ResizeTo(form, choice < 3 ? FixedSizes()[static_cast<size_t>(choice)]
-                                  : QSize(Pick(1, 900), Pick(1, 700)));
-    }
-
-    static void ResizeTo(TForm1& form, QSize size) {
-        form.resize(size);
-        QCoreApplication::processEvents();
-    }
-
-    int32_t Pick(int32_t low, int32_t high) {
-        return std::uniform_int_distribution<int32_t>(low, high)(Generator);
-    }
-    int32_t PickOf(std::initializer_list<int32_t> values) {
-        return *(values.begin() + Pick(0, static_cast<int32_t>(values.size()) - 1));
-    }
-
-    std::mt19937 Generator;
-    const QSize StartSize;
-};
-
 // Paint events that reached the scene: a soak in which nothing was painted proves little.
 class TPaintCounter : public QObject {
   public:
@@ -341,22 +184,24 @@ std::string CheckShow(const TForm1& form, const TCatalogueSize& start) {
     int32_t marks = 0;
     for (size_t k = 1; k <= 8; ++k) {
         const std::string name = "rocket pool " + std::to_string(k);
-        if (std::string fault = CheckPool(form.Show.RocketPools[k], name.c_str(), 5);
+        if (std::string fault =
+                CheckPool(form.Show.RocketPools().Pool(static_cast<int32_t>(k)), name.c_str(), 5);
             !fault.empty())
             return fault;
-        marks += form.Show.BigStarMarks[k];
+        marks += form.Show.RocketPools().BigStarMark(static_cast<int32_t>(k));
     }
-    for (const auto& [pool, name, maxState] : {std::tuple{form.Show.LetterPool, "letter pool", 4},
-                                               std::tuple{form.Show.TowerPool, "tower pool", 4},
-                                               std::tuple{form.Show.StarPool, "star pool", 1}})
+    for (const auto& [pool, name, maxState] :
+         {std::tuple{&form.Show.Greeting().Letters(), "letter pool", 4},
+          std::tuple{&form.Show.Tower().Pool(), "tower pool", 4},
+          std::tuple{&form.Show.Stars().Pool(), "star pool", 1}})
         if (std::string fault = CheckPool(pool, name, maxState); !fault.empty()) return fault;
     if (marks > 1) return "two clouds with the large stars";
-    if (form.Show.LaunchCursor < 1 || form.Show.LaunchCursor > 8)
-        return "launch cursor at " + std::to_string(form.Show.LaunchCursor);
+    if (form.Show.Launcher().Cursor() < 1 || form.Show.Launcher().Cursor() > 8)
+        return "launch cursor at " + std::to_string(form.Show.Launcher().Cursor());
     if (form.UpDown1.value() < 0 || form.UpDown1.value() > 16 || form.UpDown2.value() < 3 ||
         form.UpDown2.value() > 8)
         return "a spinner left its range";
-    const TCatalogueSize now = CatalogueSize(*form.Show.Album);
+    const TCatalogueSize now = CatalogueSize(*form.Show.Album());
     if (now.Toons != start.Toons || now.Pools != start.Pools || now.Decors > start.Decors)
         return "the catalogue grew";
     return {};
@@ -379,9 +224,15 @@ struct TReport {
 class TSoak {
   public:
     TSoak(TForm1& form, const TOptions& options)
-        : Form(form), Options(options), User(options.Seed, form.size()),
-          Start(CatalogueSize(*form.Show.Album)), StartSize(form.size()),
-          PaintCounter(form.PaintBox1) {}
+        : Form(form), Options(options), User(options.Seed, form.size(), MeanEventsPerAct),
+          Start(CatalogueSize(*form.Show.Album())), StartSize(form.size()),
+          PaintCounter(form.PaintBox1),
+          LaunchCounter(Driver().AfterEvent().Add([this](TShowDriver::TEvent event) {
+              if (event == TShowDriver::TEvent::Launch) ++Report.Launches;
+          })) {}
+    ~TSoak() { Driver().AfterEvent().Remove(LaunchCounter); }
+    TSoak(const TSoak&) = delete;
+    TSoak& operator=(const TSoak&) = delete;
 
     TReport Run() {
         const auto began = std::chrono::steady_clock::now();
@@ -392,21 +243,21 @@ class TSoak {
             for (int32_t i = 0; i < FirstRoundFrames; ++i)
                 TimerEvent();
         });
-        while (Form.Show.StepsRun < Options.Ticks && Report.Fault.empty()) {
+        while (Form.Show.StepsRun() < Options.Ticks && Report.Fault.empty()) {
             User.MaybeAct(Form);
             TimerEvent();
-            if (!Report.Baseline && Form.Show.StepsRun >= baselineTick) {
-                Report.BaselineAt = Form.Show.StepsRun;
+            if (!Report.Baseline && Form.Show.StepsRun() >= baselineTick) {
+                Report.BaselineAt = Form.Show.StepsRun();
                 Report.Baseline = MemoryAtStartSize();
             }
             Report.Fault = CheckShow(Form, Start);
         }
         Report.End = MemoryAtStartSize();
         if (!Report.Baseline) { // a run too short to reach it
-            Report.BaselineAt = Form.Show.StepsRun;
+            Report.BaselineAt = Form.Show.StepsRun();
             Report.Baseline = Report.End;
         }
-        Report.Ticks = Form.Show.StepsRun;
+        Report.Ticks = Form.Show.StepsRun();
         Report.Paints = PaintCounter.Paints;
         Report.Seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -424,23 +275,17 @@ class TSoak {
         return MeasureMemory();
     }
 
-    // One frame: Timer1's ticks, the launcher whenever its interval has passed, and one turn
-    // of the event loop for paints and input. The form's own timers are kept quiet so that a
-    // seed replays the same run (all but the fountains' start angles, which come from the
-    // clock); the show only ever switches them, never reads them.
+    // One display frame on the show's simulated clock (the launcher whenever its interval
+    // has passed, then the frame), and one turn of the event loop for paints and input. The
+    // form's own timers stay at rest, so that a seed replays the same run (all but the
+    // fountains' start angles, which come from the clock).
     void TimerEvent() {
-        Form.Timer1Timer();
+        Driver().Advance();
         ++Report.Events;
-        SinceLaunchMs += EventMs;
-        if (SinceLaunchMs >= Form.Timer2.Interval()) {
-            SinceLaunchMs = 0;
-            Form.Timer2Timer();
-            ++Report.Launches;
-        }
-        Form.Timer1.SetEnabled(false);
-        Form.Timer2.SetEnabled(false);
         QCoreApplication::processEvents();
     }
+
+    TShowDriver& Driver() { return Form.Assembly.Driver(); }
 
     TForm1& Form;
     const TOptions Options;
@@ -449,7 +294,7 @@ class TSoak {
     const QSize StartSize;
     TPaintCounter PaintCounter;
     TReport Report;
-    int32_t SinceLaunchMs = 0;
+    Uoskeva::TListeners<TShowDriver::TEvent>::TId LaunchCounter;
 };
 
 void PrintRun(const TReport& report, const TRestlessUser& user) {
@@ -522,7 +367,7 @@ int main(int argc, char** argv) {
     Sprites::SeedStream(options->Seed);
     int status = 0;
     {
-        TForm1 form;
+        TForm1 form(TForm1::TClock::Simulated);
         form.show();
         // Inside the event loop, as the show runs; "Quitter" at the end closes the window,
         // the loop returns, and the form is destroyed here as in the program.

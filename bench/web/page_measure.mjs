@@ -1,0 +1,76 @@
+// The page in headless Chromium, measured: the time from navigation to its first frame, and
+// over SECONDS of the default show the CPU of its renderer (from /proc), the frames it ran
+// and its longest task.
+//   node bench/web/page_measure.mjs first-frame LOADS
+//   node bench/web/page_measure.mjs cpu SECONDS
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, openShow } from '../../tests/web/browser.mjs';
+import { serve } from '../../tests/web/serve.mjs';
+
+const pageDir = process.env.OSKEVA_WEB_DIR ?? 'build/web';
+const [what, amount] = process.argv.slice(2);
+const ticksPerSecond = 100; // Linux's USER_HZ
+
+// User + system ticks of every process of this browser's profile with the given --type.
+function ticksOf(profile, type) {
+    let ticks = 0;
+    for (const pid of readdirSync('/proc').filter((name) => /^[0-9]+$/.test(name))) {
+        let command;
+        try {
+            command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+        } catch {
+            continue;
+        }
+        if (!command.includes(profile) || !command.includes(`--type=${type}`)) continue;
+        const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
+        ticks += Number(fields[11]) + Number(fields[12]);
+    }
+    return ticks;
+}
+
+async function firstFrames(site, browser, loads) {
+    const times = [];
+    for (let i = 0; i < loads; ++i) {
+        const { page } = await openShow(browser.context, `${site.origin}/`);
+        times.push(await page.evaluate(() => window.oskevaPage.firstFrameMs));
+        await page.close();
+    }
+    times.sort((a, b) => a - b);
+    console.log(`first frame after navigation: median ${times[times.length >> 1].toFixed(0)} ms ` +
+        `(${times.map((t) => t.toFixed(0)).join(' ')})`);
+}
+
+async function cpu(site, browser, seconds) {
+    const { page } = await openShow(browser.context, `${site.origin}/`);
+    await page.evaluate(() => {
+        window.longest = 0;
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries())
+                window.longest = Math.max(window.longest, entry.duration);
+        }).observe({ type: 'longtask' });
+    });
+    await page.waitForTimeout(2000); // start-up is not what is measured
+    const profile = browser.profile;
+    const renderer0 = ticksOf(profile, 'renderer');
+    const gpu0 = ticksOf(profile, 'gpu-process');
+    const frames0 = await page.evaluate(() => window.oskevaPage.frames.frames);
+    await page.waitForTimeout(seconds * 1000);
+    const renderer = (ticksOf(profile, 'renderer') - renderer0) / ticksPerSecond / seconds;
+    const gpu = (ticksOf(profile, 'gpu-process') - gpu0) / ticksPerSecond / seconds;
+    const frames = (await page.evaluate(() => window.oskevaPage.frames.frames)) - frames0;
+    const longest = await page.evaluate(() => window.longest);
+    console.log(`renderer_cpu=${(100 * renderer).toFixed(2)}% gpu_process_cpu=${(100 * gpu).toFixed(2)}% ` +
+        `frames_per_second=${(frames / seconds).toFixed(1)} longest_task_ms=${longest.toFixed(0)}`);
+    await page.close();
+}
+
+const site = await serve(pageDir, pageDir);
+const browser = await openBrowser();
+try {
+    if (what === 'first-frame') await firstFrames(site, browser, Number(amount ?? 5));
+    else await cpu(site, browser, Number(amount ?? 20));
+} finally {
+    await browser.close();
+    site.server.close();
+}

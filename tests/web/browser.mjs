@@ -1,0 +1,42 @@
+// Debian's Chromium, headless, driven by Playwright; every run in a fresh profile that nothing
+// outside the machine is asked about.
+import { chromium } from 'playwright-core';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const ChromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+    '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync'];
+
+export async function openBrowser() {
+    const profile = await mkdtemp(join(tmpdir(), 'oskeva-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: process.env.OSKEVA_CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        args: ChromiumFlags,
+        viewport: { width: 800, height: 600 },
+    });
+    return {
+        context,
+        profile,
+        async close() {
+            await context.close();
+            await rm(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// A page of the show, ready to be steered; its console errors and failed loads are kept.
+export async function openShow(context, url) {
+    const page = await context.newPage();
+    const errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(String(error)));
+    page.on('requestfailed', (request) => errors.push(`failed: ${request.url()}`));
+    await page.goto(url);
+    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
+    return { page, errors };
+}
