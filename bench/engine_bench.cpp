@@ -161,6 +161,25 @@ void BM_FrameCycleShowPeak(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCycleShowPeak);
 
+// A display frame of the show at its peak: six ticks of every pool, every copy run (0) or
+// inside a frame of the album, which leaves out what the screen would never show (1).
+void BM_FrameEventShowPeak(benchmark::State& state) {
+    TScene scene(ShowWidth, ShowHeight, PeakPools, PeakSparks, EdgeBounce);
+    const bool pruned = state.range(0) != 0;
+    for (auto _ : state) {
+        const TAlbumFrame frame(pruned ? scene.Album.get() : nullptr);
+        for (int32_t tick = 0; tick < 6; ++tick)
+            scene.Cycle();
+    }
+    state.SetItemsProcessed(state.iterations() * scene.SpriteCount());
+    const TFrameCounts& counts = scene.Album->FrameCounts();
+    if (counts.PixelsGathered > 0)
+        state.counters["pixels_run_share"] =
+            double(counts.PixelsRun) / double(counts.PixelsGathered);
+}
+// A fixed count, so that an instruction count under callgrind divides by it.
+BENCHMARK(BM_FrameEventShowPeak)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
 // The floor beside it: the bytes the peak's tick must move, each sprite's four copies
 // (restore, mask, image, show) done as plain row copies between buffers of the scene's
 // size, at the places the sprites hold after a tick. No combining, clipping or bookkeeping.

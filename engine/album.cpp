@@ -2,9 +2,12 @@
 
 #include <sprites/pool.h>
 
+#include "internal/frame_copies.h"
+
 namespace Sprites {
 
-TAlbum::TAlbum(TCanvas& screen, const TBitmap& graphic) : Screen(&screen) {
+TAlbum::TAlbum(TCanvas& screen, const TBitmap& graphic)
+    : Screen(&screen), Gathered(std::make_unique<TFrameCopies>()) {
     Toons.reserve(128);
     SetBackground(graphic);
 }
@@ -12,12 +15,15 @@ TAlbum::TAlbum(TCanvas& screen, const TBitmap& graphic) : Screen(&screen) {
 // Pools first: destroying a pool restores the background under its sprites, which needs the
 // buffers, and its sprites point at toons.
 TAlbum::~TAlbum() {
+    Settle();
+    FrameDepth = 0;
     Pools.clear();
     Toons.clear();
     Decors.clear();
 }
 
 void TAlbum::SetBackground(const TBitmap& graphic) {
+    Settle(); // the gathered copies read the buffers about to be replaced
     const auto copyOf = [&graphic] {
         auto bitmap = std::make_unique<TBitmap>(graphic.Width(), graphic.Height());
         bitmap->Canvas().CopyMode = SRCCOPY;
@@ -34,6 +40,7 @@ void TAlbum::SetBackground(const TBitmap& graphic) {
 }
 
 void TAlbum::Paint(const TRect& rect) {
+    Settle();
     PaintDecors();
     Work->Canvas().CopyMode = SRCCOPY;
     Work->Canvas().CopyRect(GetRect(), Background->Canvas(), GetRect());

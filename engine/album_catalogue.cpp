@@ -80,6 +80,7 @@ TToon* TAlbum::FindToon(const std::string& name) const {
 
 void TAlbum::AddDecor(const std::string& name, const TBitmap& bitmap, int32_t left, int32_t top,
                       int32_t width, int32_t height) {
+    Settle(); // a gathered copy may still draw the decor this one replaces
     const std::string upper = UpperName(name);
     if (auto old = FindEntry(Decors, upper); old != Decors.end()) Decors.erase(old);
     auto decor = std::make_unique<TDecor>();
@@ -92,6 +93,7 @@ void TAlbum::AddDecor(const std::string& name, const TBitmap& bitmap, int32_t le
 void TAlbum::RemoveDecor(const std::string& name) {
     const auto entry = FindEntry(Decors, UpperName(name));
     if (entry == Decors.end()) return;
+    Settle(); // a gathered copy may still draw it
     Decors.erase(entry);
     HasDecors = !Decors.empty();
 }

@@ -176,7 +176,6 @@ void TPool::PlaceFollowers() {
 }
 
 void TPool::DrawAll() {
-    TCanvas& work = Album->Work->Canvas();
     for (TSprite* s = Head; s != nullptr; s = s->Next) {
         if (!Visible(*s)) continue;
         s->DrawRect = SpriteRect(*s);
@@ -184,7 +183,7 @@ void TPool::DrawAll() {
         // A frame number the toon lacks draws nothing rather than reading past its frames.
         if (HasFrame(toon, s->Frame)) {
             const auto f = static_cast<size_t>(s->Frame);
-            work.MaskedCopy(s->DrawRect, *toon.Masks[f], *toon.Images[f], s->SourceRect);
+            Album->DrawOnWork(s->DrawRect, *toon.Masks[f], *toon.Images[f], s->SourceRect);
         }
         if (!Album->HasDecors || s->Depth >= 0) continue;
         TRect overlap;
@@ -193,7 +192,7 @@ void TPool::DrawAll() {
         const TRect source =
             Rect(overlap.Left - decor->Place.Left, overlap.Top - decor->Place.Top,
                  overlap.Right - decor->Place.Left, overlap.Bottom - decor->Place.Top);
-        work.MaskedCopy(overlap, *decor->Masks[0], *decor->Images[0], source);
+        Album->DrawOnWork(overlap, *decor->Masks[0], *decor->Images[0], source);
     }
 }
 

@@ -15,14 +15,6 @@ namespace Sprites {
 
 namespace {
 
-// A copy with the mode it needs; the canvas keeps the mode its other users set.
-void CopyWith(TCanvas& dest, TCopyMode mode, const TRect& r, const TCanvas& source) {
-    const TCopyMode saved = dest.CopyMode;
-    dest.CopyMode = mode;
-    dest.CopyRect(r, source, r);
-    dest.CopyMode = saved;
-}
-
 bool Flag(const TSprite& s, int32_t bit) {
     return TestBit(bit, s.Flags);
 }
@@ -197,11 +189,11 @@ void TPool::Restore(const TRect& r) {
 }
 
 void TPool::RestoreWork(const TRect& r) {
-    CopyWith(Album->Work->Canvas(), SRCCOPY, r, Album->Background->Canvas());
+    Album->RestoreWork(r);
 }
 
 void TPool::ShowOnScreen(const TRect& r) {
-    CopyWith(*Album->Screen, SRCCOPY, r, Album->Work->Canvas());
+    Album->ShowWork(r);
 }
 
 } // namespace Sprites

@@ -8,7 +8,7 @@ set -euo pipefail
 fifo_dir=$(mktemp -d)
 mkfifo "$fifo_dir/display"
 screens=()
-for size in ${XVFB_SCREEN:-1024x768x24}; do screens+=(-screen "$((${#screens[@]} / 2))" "$size"); done
+for size in ${XVFB_SCREEN:-1024x768x24}; do screens+=(-screen "$((${#screens[@]} / 3))" "$size"); done
 Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$fifo_dir/display" \
     2>"$fifo_dir/log" &
 server=$!

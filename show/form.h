@@ -85,7 +85,7 @@ class TForm1 : public QWidget, private TShowClock {
     TCountdownShow& CountdownShow;
     TClickLauncher ClickLauncher{Show};
     // The user's own words for the greeting, typed while the show runs.
-    TGreetingDialog GreetingDialog{Show, *this};
+    TGreetingDialog GreetingDialog{Show, *this, &Views};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

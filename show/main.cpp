@@ -2,6 +2,7 @@
 #include "platform_qt/qt_platform.h"
 #include "present/present_platform.h"
 #include "present/quit_on_signals.h"
+#include "present/screen_depth.h"
 #include "present/screensaver.h"
 #include "present/screensaver_host.h"
 #include "record/recording.h"
@@ -83,6 +84,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont))
         return Report(*refusal);
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
+    if (const auto refusal = Uoskeva::RefuseWindowScreen()) return Report({*refusal, 1});
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));

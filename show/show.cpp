@@ -91,7 +91,9 @@ TLauncher& TShow::Launcher() const {
     return Parts->Launcher;
 }
 
+// Only the last tick of an event is seen: its copies decide which of the others still count.
 void TShow::FrameEvent() {
+    const Sprites::TAlbumFrame frame(Album());
     for (int32_t i = 0; i < SpeedValue; ++i)
         Tick();
 }

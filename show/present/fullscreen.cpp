@@ -27,6 +27,10 @@ TSceneView* TViewModes::Shown() const {
     return Full ? Full.get() : Zoomed.get();
 }
 
+QWidget& TViewModes::ShownWindow() const {
+    return Full ? *Full : Window;
+}
+
 int32_t TViewModes::MaxZoom() const {
     const QScreen* screen = Window.screen();
     if (!screen) return 1;

@@ -37,6 +37,8 @@ class TViewModes : public QObject {
     void SetScaleMode(TScaleMode mode);
     TScaleMode ScaleMode() const { return Mode; }
     TSceneView* FullScreenView() const { return Full.get(); }
+    // The window the user sees now: the full-screen view, or the window.
+    QWidget& ShownWindow() const;
 
     // Runs for every view made (the zoomed scene in the window, a full-screen window), so the
     // context menu, and on a window of its own the keys, reach it.

@@ -107,10 +107,12 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
         const QRegion rest = ToRegion(ToRects(Scene.TakeDamage())) - event->region();
         if (!rest.isEmpty()) update(rest);
     }
+    const bool bypassing = Native.Bypasses();
     if (TShmPresenter* presenter = Native.Presenter()) {
         PutFront(*presenter, RectsOf(event->region()));
         return;
     }
+    if (bypassing) return; // see TNativeSurface::Presenter
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())

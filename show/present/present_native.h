@@ -19,7 +19,9 @@ class TNativeSurface {
     explicit TNativeSurface(QWidget& widget);
 
     // The presenter for the widget's window at its present size; none while the widget has
-    // no window yet or where Qt paints.
+    // no window yet or where Qt paints. When a window turns out not to take shared pixels (a
+    // screen of 15 or 16 bits), Qt paints it from the next paint event on: the paint event
+    // that found out began without a paint engine and must not paint.
     TShmPresenter* Presenter();
     // Whether the widget's pixels bypass Qt (its paint engine must then be none).
     bool Bypasses() const;

@@ -30,24 +30,16 @@ void TSceneView::Present(const std::vector<QRect>& changed) {
                       MergeForPresent(changed));
         return;
     }
+    std::vector<QRect> out;
+    for (const QRect& r : changed)
+        out.push_back(Scaling.TargetOf(r, size()));
+    out = MergeForPresent(std::move(out));
     if (presenter) {
-        std::vector<QRect> out;
-        for (const QRect& r : changed)
-            out.push_back(Scaling.TargetOf(r, size()));
-        PutScaled(*presenter, MergeForPresent(std::move(out)));
+        PutScaled(*presenter, out);
         return;
     }
-    std::vector<QRect> out;
-    for (const QRect& r : changed) {
-        const QRect target = Scaling.TargetOf(r, size());
-        if (target.isEmpty()) continue;
-        Pending.push_back(r);
-        out.push_back(target);
-    }
-    for (const QRect& r : MergeForPresent(std::move(out))) {
-        PendingOut += r;
+    for (const QRect& r : out)
         update(r);
-    }
 }
 
 void TSceneView::PresentAll() {
@@ -81,29 +73,19 @@ QImage* TSceneView::DirectTarget() {
 }
 
 QImage& TSceneView::Target() {
-    if (Own.size() != size()) {
-        Own = QImage(size(), QImage::Format_RGB32);
-        Whole = true;
-    }
+    if (Own.size() != size()) Own = QImage(size(), QImage::Format_RGB32);
     return Own;
 }
 
+// Every pixel asked for is written, not only those the scene changed: merged rectangles
+// cover more than the changes, and a window store may clear what it asks to be painted
+// (Wayland's does, to transparent, which shows as black squares where sparks passed).
 void TSceneView::ScaleInto(QImage& target, const QRegion& painted) {
     const QImage scene = Sprites::QtPlatform::ImageOf(Scene.FrontBuffer());
-    // Anything asked for that we did not note (an exposure, a new backing store) needs all.
-    if (!(painted - PendingOut).isEmpty()) Whole = true;
-    if (Whole) {
-        target.fill(Qt::black);
-        Scaling.Scale(scene, scene.rect(), target);
-        // Written beyond this paint's region: those pixels must reach the screen too.
-        if (painted != QRegion(rect())) update();
-    } else {
-        for (const QRect& r : Pending)
-            Scaling.Scale(scene, r, target);
-    }
+    const TViewPixels out = TViewPixels::Of(target);
+    for (const QRect& r : painted)
+        Scaling.ScaleArea(scene, r, out);
     Whole = false;
-    Pending.clear();
-    PendingOut = QRegion();
 }
 
 QPaintEngine* TSceneView::paintEngine() const {
@@ -135,6 +117,7 @@ void TSceneView::paintEvent(QPaintEvent* event) {
         Scene.TakeDamage();
         PresentAll();
     }
+    const bool bypassing = Native.Bypasses();
     if (TShmPresenter* presenter = Native.Presenter()) {
         // Only what the window system lost, or everything a new scale or size asks for.
         if (TServerZoom* zoom = ZoomFor(*presenter)) {
@@ -147,10 +130,9 @@ void TSceneView::paintEvent(QPaintEvent* event) {
             PutScaled(*presenter, Whole ? std::vector{rect()} : RectsOf(event->region()));
         }
         Whole = false;
-        Pending.clear();
-        PendingOut = QRegion();
         return;
     }
+    if (bypassing) return; // see TNativeSurface::Presenter
     if (QImage* direct = DirectTarget()) {
         ScaleInto(*direct, event->region());
         ++DirectPaints;

@@ -62,9 +62,7 @@ class TSceneView : public QWidget {
     TShowScene& Scene;
     TScaleMode Mode;
     TScaler Scaling;
-    std::vector<QRect> Pending; // scene rectangles changed since the last paint
-    QRegion PendingOut;         // what they become on this view
-    bool Whole = true;          // the next paint scales everything, borders included
+    bool Whole = true; // the next paint scales everything, borders included
     QImage Own;
     int64_t DirectPaints = 0;
     TNativeSurface Native{*this};

@@ -1,6 +1,8 @@
 #include "scaler.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace Uoskeva {
 
@@ -25,6 +27,49 @@ void FillBlack(const QRect& area, const TViewPixels& out) {
 
 const uint32_t* SceneRow(const QImage& scene, int32_t y) {
     return reinterpret_cast<const uint32_t*>(scene.constScanLine(y));
+}
+
+using TFourPixels = uint32_t __attribute__((vector_size(16)));
+
+// Part of four pixels each written K times: output pixels 4 Part .. 4 Part + 3.
+template <int32_t K, int32_t Part> void StoreSpread(uint32_t* out, TFourPixels v) {
+    const TFourPixels spread = __builtin_shufflevector(v, v, (4 * Part) / K, (4 * Part + 1) / K,
+                                                       (4 * Part + 2) / K, (4 * Part + 3) / K);
+    std::memcpy(out + 4 * Part, &spread, sizeof spread);
+}
+
+template <int32_t K, int32_t... Part>
+void StoreSpreads(uint32_t* out, TFourPixels v, std::integer_sequence<int32_t, Part...>) {
+    (StoreSpread<K, Part>(out, v), ...);
+}
+
+// Pixels source pixels, each written K times: four at a time as K stores of four, so each
+// output row is written once, straight from the scene.
+template <int32_t K> void Repeat(uint32_t* out, const uint32_t* source, int32_t pixels) {
+    int32_t i = 0;
+    for (; i + 4 <= pixels; i += 4, out += 4 * K) {
+        TFourPixels v;
+        std::memcpy(&v, source + i, sizeof v);
+        StoreSpreads<K>(out, v, std::make_integer_sequence<int32_t, K>{});
+    }
+    for (; i < pixels; ++i, out += K)
+        std::fill_n(out, K, source[i]);
+}
+
+void RepeatEach(int32_t k, uint32_t* out, const uint32_t* source, int32_t pixels) {
+    switch (k) {
+    case 2:
+        return Repeat<2>(out, source, pixels);
+    case 3:
+        return Repeat<3>(out, source, pixels);
+    case 4:
+        return Repeat<4>(out, source, pixels);
+    case 5:
+        return Repeat<5>(out, source, pixels);
+    default:
+        for (int32_t i = 0; i < pixels; ++i, out += k)
+            std::fill_n(out, k, source[i]);
+    }
 }
 
 } // namespace
@@ -133,26 +178,22 @@ void TScaler::ScaleArea(const QImage& scene, const QRect& area, const TViewPixel
         ScaleFit(scene, inside, out);
 }
 
+// Every output row straight from its scene row: a block cut by the area's left edge, the
+// whole blocks, and a block cut by its right edge.
 void TScaler::ScaleWhole(const QImage& scene, const QRect& area, const TViewPixels& out) const {
     const int32_t k = WholeFactor;
     const int32_t width = area.width();
     const int32_t fromLeft = area.left() - Place.left();
+    const int32_t cut = fromLeft % k;
+    const int32_t lead = cut == 0 ? 0 : std::min(k - cut, width);
+    const int32_t whole = (width - lead) / k;
+    const int32_t tail = width - lead - whole * k;
     for (int32_t y = area.top(); y <= area.bottom(); ++y) {
         uint32_t* row = out.At(area.left(), y);
-        const int32_t fromTop = y - Place.top();
-        // Rows inside one block repeat the row above.
-        if (y > area.top() && fromTop % k != 0) {
-            const uint32_t* above = out.At(area.left(), y - 1);
-            std::copy(above, above + width, row);
-            continue;
-        }
-        const uint32_t* source = SceneRow(scene, fromTop / k) + fromLeft / k;
-        int32_t repeats = k - fromLeft % k;
-        for (int32_t x = 0; x < width; ++source, repeats = k) {
-            const int32_t n = std::min(repeats, width - x);
-            std::fill_n(row + x, n, *source);
-            x += n;
-        }
+        const uint32_t* source = SceneRow(scene, (y - Place.top()) / k) + fromLeft / k;
+        if (lead > 0) std::fill_n(row, lead, *source++);
+        RepeatEach(k, row + lead, source, whole);
+        if (tail > 0) std::fill_n(row + lead + whole * k, tail, source[whole]);
     }
 }
 

@@ -1,18 +1,17 @@
 #include "screensaver_host.h"
 
+#include "screen_depth.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace Uoskeva {
 
 namespace {
-
-// The toolkit draws through the screen's default visual and has no pixel format for a
-// palette of 8 bits or fewer.
-constexpr uint8_t LeastDepth = 15;
 
 struct TDisconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -60,9 +59,7 @@ std::variant<uint64_t, std::string> FindHostWindow(std::optional<uint64_t> windo
     if (xcb_connection_has_error(connection.get())) return NoDisplay();
     const xcb_screen_t* screen = ScreenNumbered(connection.get(), screenNumber);
     if (!screen) return NoDisplay();
-    if (screen->root_depth < LeastDepth)
-        return Line("oskeva: the X screen has %d-bit colour; the show needs %d bits or more",
-                    int(screen->root_depth), int(LeastDepth));
+    if (auto refusal = RefuseScreenDepth(screen->root_depth)) return *std::move(refusal);
     const uint64_t id = windowId ? *windowId : screen->root;
     if (!CanDrawIn(connection.get(), xcb_window_t(id)))
         return Line("oskeva: there is no window 0x%llx to draw in",

@@ -2,6 +2,9 @@
 
 #include "parts/greeting_text.h"
 
+#include <QLineEdit>
+#include <QWindow>
+
 #include <variant>
 
 namespace Uoskeva {
@@ -32,7 +35,24 @@ void TGreetingDialog::Ask() {
     Asking->setLabelText(Prompt());
     Asking->setTextValue(words ? QString::fromStdString(JoinedText(*words))
                                : QString("HAPPY NEW YEAR"));
+    Open();
+}
+
+// Over the window the user sees, with the keyboard, its text selected to be typed over. A
+// dialog that belongs to the window hidden behind the full screen opens behind it on some
+// window managers (sway), unseen and without the keyboard: it is made transient for the
+// window shown instead, which it then blocks as it blocks the window.
+void TGreetingDialog::Open() {
+    const QWidget& over = Views ? Views->ShownWindow() : Parent;
+    Asking->winId();
+    if (QWindow* dialog = Asking->windowHandle()) dialog->setTransientParent(over.windowHandle());
     Asking->open();
+    Asking->raise();
+    Asking->activateWindow();
+    if (auto* line = Asking->findChild<QLineEdit*>()) {
+        line->setFocus();
+        line->selectAll();
+    }
 }
 
 // Words that cannot be a greeting leave the dialog open, saying why, with the text as typed.
@@ -50,7 +70,7 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
     }
     Asking->setLabelText(*problem + "\n" + Prompt());
     Asking->setTextValue(text);
-    Asking->open();
+    Open();
 }
 
 void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog) {

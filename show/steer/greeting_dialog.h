@@ -3,6 +3,7 @@
 // while the show goes on, and the check of --greeting that needs the fonts.
 
 #include "options.h"
+#include "present/fullscreen.h"
 #include "show.h"
 #include "steer/keys_menu.h"
 
@@ -18,7 +19,9 @@ namespace Uoskeva {
 
 class TGreetingDialog {
   public:
-    TGreetingDialog(TShow& show, QWidget& parent) : Show(show), Parent(parent) {}
+    // With `views`, the dialog opens over the one that is shown (full screen hides `parent`).
+    TGreetingDialog(TShow& show, QWidget& parent, const TViewModes* views = nullptr)
+        : Show(show), Parent(parent), Views(views) {}
     TGreetingDialog(const TGreetingDialog&) = delete;
     TGreetingDialog& operator=(const TGreetingDialog&) = delete;
 
@@ -29,9 +32,11 @@ class TGreetingDialog {
 
   private:
     void ReadTypedWords(const QString& text);
+    void Open();
 
     TShow& Show;
     QWidget& Parent;
+    const TViewModes* Views;
     std::unique_ptr<QInputDialog> Asking;
 };
 

@@ -4,10 +4,14 @@
 #include "event_pump.h"
 #include "form.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -89,6 +93,31 @@ TEST(FullScreen, LeavingItBringsTheWindowBackAsItWas) {
     form.PaintBox1.Flush();
     const QPoint atScene = form.PaintBox1.mapTo(&form, QPoint(11, 11));
     EXPECT_TRUE(PumpUntil([&] { return OnScreen(form, atScene) == 0x00ff00u; }));
+}
+
+// A dialog that belongs to the window hidden behind the full screen opens behind it on some
+// window managers, unseen and without the keyboard.
+TEST(FullScreen, TheGreetingDialogOpensOverTheWindowShownWithItsTextSelected) {
+    TQuietForm quiet;
+    TForm1& form = quiet.Form;
+    for (const bool full : {true, false}) {
+        SCOPED_TRACE(full ? "full screen" : "window");
+        form.SetFullScreen(full);
+        PumpUntil([] { return false; });
+        const QWidget& shown = form.Views.ShownWindow();
+        EXPECT_EQ(&shown, full ? static_cast<QWidget*>(form.Views.FullScreenView()) : &form);
+        form.GreetingDialog.Ask();
+        QInputDialog* dialog = form.GreetingDialog.Dialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), shown.windowHandle());
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::activeWindow() == dialog; }));
+        const auto* line = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->hasFocus());
+        EXPECT_EQ(line->selectedText(), dialog->textValue());
+        dialog->reject();
+    }
 }
 
 TEST(FullScreen, FitModeFillsTheScreenAsFarAsTheAspectAllows) {

@@ -8,6 +8,7 @@
 using Uoskeva::PlaceScene;
 using Uoskeva::TScaleMode;
 using Uoskeva::TScaler;
+using Uoskeva::TViewPixels;
 
 namespace {
 
@@ -57,26 +58,40 @@ TEST(PlaceScene, WholeFactorsFitCentredAndFitKeepsTheAspect) {
             << c.target.width() << "x" << c.target.height();
 }
 
-// Every scene pixel becomes a k x k block of its own colour, and the border stays black.
+// Every scene pixel becomes a k x k block of its own colour, and the border stays black; an
+// area that starts and ends inside blocks (a shared segment's) gets the same pixels.
 TEST(Scaler, WholeFactorsMakeExactBlocksOnBlack) {
     const QSize scene(13, 7);
     const QImage source = Noise(scene, 1);
-    for (const int k : {2, 3}) {
+    for (const int k : {2, 3, 4, 5, 7}) {
         const QSize outputSize = scene * k + QSize(10, 7);
         QImage output = Filled(outputSize, 0xff000000);
         const TScaler scaler = ScalerFor(scene, outputSize, TScaleMode::Whole);
         ASSERT_EQ(scaler.Factor(), k);
         scaler.Scale(source, source.rect(), output);
         const QRect place = scaler.Placement();
+        const auto want = [&](int x, int y) -> QRgb {
+            return place.contains(x, y)
+                       ? source.pixel((x - place.left()) / k, (y - place.top()) / k)
+                       : 0xff000000;
+        };
         int wrong = 0;
         for (int y = 0; y < outputSize.height(); ++y)
-            for (int x = 0; x < outputSize.width(); ++x) {
-                const QRgb want = place.contains(x, y)
-                                      ? source.pixel((x - place.left()) / k, (y - place.top()) / k)
-                                      : 0xff000000;
-                wrong += output.pixel(x, y) != want;
-            }
+            for (int x = 0; x < outputSize.width(); ++x)
+                wrong += output.pixel(x, y) != want(x, y);
         EXPECT_EQ(wrong, 0) << "factor " << k;
+
+        for (const QRect& area : {QRect(place.left() + 1, place.top() + 1, 6 * k + 1, k + 1),
+                                  QRect(place.left() + k - 1, place.top(), 1, 2),
+                                  QRect(place.left() + 2 * k + 1, place.top() + 3, 9 * k, 3)}) {
+            QImage part = Filled(outputSize, Marker);
+            scaler.ScaleArea(source, area, TViewPixels::Of(part));
+            int wrongInArea = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    wrongInArea += part.pixel(x, y) != want(x, y);
+            EXPECT_EQ(wrongInArea, 0) << "factor " << k << ", area from " << area.left();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "present/paintbox.h"
 #include "present/present_view.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -68,4 +69,46 @@ TEST(SceneView, ScaledViewsTakeFinerDamageThatStillCoversEveryChange) {
 
     scene.ShowOn(nullptr); // the window's own scene: its damage as it always was
     EXPECT_EQ(scene.DamageTileSize(), Sprites::TDamage::DefaultTileSize);
+}
+
+// Two changes far apart whose repaint rectangles are merged into one that also covers tiles
+// nobody changed. Wayland's window store clears everything it asks to be painted; here the
+// whole store is spoiled between the change and the paint, as if it had (in a colour the
+// black scene does not have), and every pixel must come back from the scene all the same.
+TEST(SceneView, WritesEveryPixelOfTheRepaintEvenWhereTheSceneDidNotChange) {
+    // Scenes whose two opposite corner tiles merge into the whole view.
+    const struct {
+        int32_t Factor;
+        QSize Scene;
+    } cases[] = {{1, {60, 40}}, {2, {32, 32}}};
+    for (const auto& [factor, size] : cases) {
+        SCOPED_TRACE(factor);
+        Uoskeva::TShowScene source(size.width(), size.height());
+        TPaintBox scene(source, nullptr);
+        TSceneView view(source, Uoskeva::TScaleMode::Whole);
+        view.resize(scene.size() * factor);
+        view.show();
+        scene.ShowOn(&view);
+        Pump();
+
+        Sprites::TCanvas& canvas = source.Canvas();
+        canvas.Brush.Color = Sprites::RGB(250, 200, 40);
+        canvas.FillRect(Sprites::Bounds(1, 1, 1, 1));
+        canvas.FillRect(Sprites::Bounds(size.width() - 2, size.height() - 2, 1, 1));
+        scene.Flush();
+        auto* store = dynamic_cast<QImage*>(view.backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr);
+        store->fill(Qt::magenta);
+        const int64_t directPaints = view.DirectPaintCount();
+        Pump();
+        ASSERT_GT(view.DirectPaintCount(), directPaints) << "not painted into the window's store";
+
+        const QImage shown = OnScreen(view);
+        const QImage front = Sprites::QtPlatform::ImageOf(scene.FrontBuffer());
+        int32_t wrong = 0;
+        for (int32_t y = 0; y < shown.height(); ++y)
+            for (int32_t x = 0; x < shown.width(); ++x)
+                wrong += shown.pixel(x, y) != front.pixel(x / factor, y / factor);
+        EXPECT_EQ(wrong, 0);
+    }
 }

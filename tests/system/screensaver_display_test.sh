@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Where the screen saver draws: without an X display, or on a screen whose colour depth it
-# cannot draw on, it ends with one line and status 1 before the toolkit starts; with --root
+# Where the screen saver draws: without an X display it ends with one line and status 1
+# before the toolkit starts (a screen of too few colours: screen_depth_test.sh); with --root
 # on the second screen of a display it fills that screen's root window, not the first's.
 #   tests/system/screensaver_display_test.sh PATH/TO/oskeva
 set -euo pipefail
@@ -38,13 +38,4 @@ kill -TERM "$pid"; wait "$pid" || true
 INNER
 XVFB_SCREEN="1024x768x24 800x600x24" timeout 60 "$here/../../scripts/with-xvfb.sh" \
     bash "$work/screens.sh" "$program" "$work"
-
-cat >"$work/depth.sh" <<'INNER'
-set -uo pipefail
-program=$1 work=$2
-source "$SYSTEM_TEST_LIB"
-expect_refusal 'colour' "$program" --root
-INNER
-XVFB_SCREEN=800x600x8 timeout 60 "$here/../../scripts/with-xvfb.sh" \
-    bash "$work/depth.sh" "$program" "$work"
-echo "PASS: no display and an 8-bit screen refused with one line, --root filled the second screen"
+echo "PASS: no display refused with one line, --root filled the second screen"

@@ -14,6 +14,17 @@
 namespace Sprites {
 
 class TPool;
+class TFrameCopies;
+
+// What the copies of the frames so far came to: how many the pools asked for and how many
+// ran (whole, or cut to what is seen), and the pixels of each.
+struct TFrameCounts {
+    int64_t Gathered = 0;
+    int64_t Run = 0;
+    int64_t Clipped = 0; // plain copies that ran only in part
+    int64_t PixelsGathered = 0;
+    int64_t PixelsRun = 0;
+};
 
 template <class T> using TCatalogue = std::vector<std::pair<std::string, std::unique_ptr<T>>>;
 
@@ -31,6 +42,32 @@ class TAlbum {
     int32_t GetHeight() const { return Height; }
     // Composites the decors into Background, refreshes Work from it and shows it in Rect.
     void Paint(const TRect& rect);
+
+    // ---- frames
+    // Between BeginFrame and EndFrame (they nest; the outermost pair counts) the copies of the
+    // frame cycle onto Work and Screen are gathered, and EndFrame runs them in order, less
+    // every copy whose pixels a later one overwrites before anything reads them: Work and
+    // Screen end exactly as if every copy had run, and the screen's damage still holds every
+    // pixel that changed. Meant for a display frame of several ticks, of which only the last
+    // is seen. Inside a frame, Work and Screen hold their pixels only after EndFrame or
+    // Settle: draw on them or read them yourself only then. The album's own operations that
+    // touch pixels settle first, and so do RemoveDecor and AddDecor, which free pictures.
+    // A toon's frames must not be cut again inside a frame.
+    void BeginFrame();
+    void EndFrame();
+    // Runs what was gathered so far; the frame stays open.
+    void Settle();
+    bool InFrame() const { return FrameDepth > 0; }
+    // Every frame's counts added up since the album was made.
+    const TFrameCounts& FrameCounts() const { return Counts; }
+
+    // The frame cycle's copies, gathered inside a frame and run at once outside one: the
+    // background restored on Work, a frame's mask and image put on Work, and Work shown on
+    // the screen, each at Rect in both pictures.
+    void RestoreWork(const TRect& rect);
+    void DrawOnWork(const TRect& dest, const TBitmap& mask, const TBitmap& image,
+                    const TRect& sourceRect);
+    void ShowWork(const TRect& rect);
 
     // ---- catalogue (names are stored upper-cased and looked up without regard to case;
     // the first match wins)
@@ -68,6 +105,27 @@ class TAlbum {
 
   private:
     void PaintDecors();
+    void Plain(TCanvas& dest, const TRect& rect, const TBitmap& source);
+
+    std::unique_ptr<TFrameCopies> Gathered;
+    int32_t FrameDepth = 0;
+    TFrameCounts Counts;
+};
+
+// A frame of Album for as long as it lives; a null album makes none.
+class TAlbumFrame {
+  public:
+    explicit TAlbumFrame(TAlbum* album) : Album(album) {
+        if (Album != nullptr) Album->BeginFrame();
+    }
+    ~TAlbumFrame() {
+        if (Album != nullptr) Album->EndFrame();
+    }
+    TAlbumFrame(const TAlbumFrame&) = delete;
+    TAlbumFrame& operator=(const TAlbumFrame&) = delete;
+
+  private:
+    TAlbum* Album;
 };
 
 // Letters a to z to A to Z, every other character as it is.

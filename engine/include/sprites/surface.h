@@ -232,6 +232,7 @@ class TBitmap {
 
   private:
     friend class TCanvas;
+    friend class TFrameCopies; // runs a frame's plain copies row by row
     // Fresh storage of that size, or an empty bitmap when it cannot be had.
     void Reallocate(int32_t width, int32_t height);
     uint32_t* Row(int32_t y) const { return Bits + ptrdiff_t(y) * StrideWords; }
