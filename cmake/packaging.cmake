@@ -28,8 +28,11 @@ set(CPACK_DEBIAN_PROGRAM_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "fonts-liberation, tzdata")
 # Sound is opened at run time, and only with --sound or its key: without OpenAL the show
 # stays silent, so the library is recommended rather than required. Without Qt's Wayland
-# plugin the window still opens under Wayland, through XWayland.
-set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "libopenal1, qt6-wayland")
+# plugin the window still opens under Wayland, through XWayland. Greetings of one's own in
+# Hebrew and Arabic need DejaVu, in Chinese, Japanese and Korean WenQuanYi Micro Hei (the
+# smallest Debian font that draws all three: 1.6 MB to download, 5.1 MB installed).
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS
+    "libopenal1, qt6-wayland, fonts-dejavu-core, fonts-wqy-microhei")
 set(CPACK_DEBIAN_PROGRAM_DESCRIPTION
     "New Year fireworks show over a city at night
 Rockets rise from a night city and burst into clouds of sparks that drift,

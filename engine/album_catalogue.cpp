@@ -21,15 +21,6 @@ template <class T> auto FindEntry(TCatalogue<T>& catalogue, const std::string& n
                         [&](const auto& entry) { return SameName(entry.first, name); });
 }
 
-// The glyphs fly off in alternating halves of the circle: even positions from 180 down
-// toward 0, odd ones from 180 up toward 360; the first goes left, the last right.
-int32_t GlyphAngleOf(int64_t i, int64_t len) {
-    if (i == len) return 0;
-    if (i == 1) return 180;
-    if (i % 2 == 0) return static_cast<int32_t>(180 - (i * 180) / len);
-    return static_cast<int32_t>(((i - 2) * 180) / len + 180);
-}
-
 // The outline is the glyph written at the eight neighbours of its place (1, 1).
 constexpr struct {
     int32_t X, Y;
@@ -55,6 +46,15 @@ std::unique_ptr<TBitmap> DrawGlyph(const std::string& c, const TFont& font, int3
 }
 
 } // namespace
+
+// The glyphs fly off in alternating halves of the circle: even positions from 180 down
+// toward 0, odd ones from 180 up toward 360; the first goes left, the last right.
+int32_t GlyphAngleOf(int64_t i, int64_t len) {
+    if (i == len) return 0;
+    if (i == 1) return 180;
+    if (i % 2 == 0) return static_cast<int32_t>(180 - (i * 180) / len);
+    return static_cast<int32_t>(((i - 2) * 180) / len + 180);
+}
 
 std::string UpperName(const std::string& name) {
     std::string upper = name;

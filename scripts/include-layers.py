@@ -21,9 +21,10 @@ import sys
 LAYERS = [
     ("program", ["main"]),
     ("web page", ["web/*"]),
+    ("the desktop's platform", ["platform_qt/*"]),
     ("recording", ["record/*"]),
     ("window", ["form", "timer"]),
-    ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
+    ("steering", ["steer/*"]),
     ("presenting", ["present/*"]),
     ("the New Year's logic", ["newyear/*"]),
     ("the driver", ["show_driver"]),
@@ -32,6 +33,7 @@ LAYERS = [
     ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
     ("scene, values, clocks, cues, pictures, sky",
      ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
+    ("the platform's services", ["platform/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

@@ -5,6 +5,8 @@
 set -euo pipefail
 
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
+          # the greeting's tests in Hebrew and Arabic
+          fonts-dejavu-core
           # the zones --zone counts in, read by Qt's time zones, and the daylight-saving
           # changes of real zones that the countdown's tests read
           tzdata

@@ -4,11 +4,11 @@
 // window wires the bar's controls to it, shows its values, drives its clock with two timers
 // and presents its scene.
 
-#include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
 #include "present/fullscreen.h"
 #include "present/paintbox.h"
 #include "show.h"
+#include "steer/click_steering.h"
 #include "steer/greeting_dialog.h"
 #include "steer/keys_menu.h"
 #include "steer/show_assembly.h"

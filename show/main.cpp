@@ -1,4 +1,5 @@
 #include "form.h"
+#include "platform_qt/qt_platform.h"
 #include "present/present_platform.h"
 #include "present/qt_messages.h"
 #include "present/quit_on_signals.h"
@@ -6,6 +7,7 @@
 #include "present/screensaver.h"
 #include "present/screensaver_host.h"
 #include "record/recording.h"
+#include "steer/greeting_dialog.h"
 #include "steer/options.h"
 #include "steer/options_apply.h"
 #include "steer/press_schedule.h"
@@ -78,13 +80,15 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::KeepOutUnsetRuntimeDirWarning();
     QApplication app(argc, argv);
     Sprites::QtPlatform::InstallServices();
+    Uoskeva::InstallQtPlatform();
+    // Before any window shows or any picture is filmed, but only the application knows the
+    // fonts.
+    if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont))
+        return Report(*refusal);
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     if (const auto refusal = Uoskeva::RefuseWindowScreen()) return Report({*refusal, 1});
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
-    // Before any window shows, but only the application knows the fonts.
-    if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Form1.Show.GreetingFont()))
-        return Report(*refusal);
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
     Form1.Assembly.ApplyOptions(options, &Form1.Views);
     if (const auto key = Form1.Assembly.UnknownKey())

@@ -146,7 +146,7 @@ class TShow {
     TPictures BuiltInPictures;
     // The scene outlives the album, whose pools erase onto it.
     TShowScene SceneBuffers{SceneWidth, SceneHeight};
-    const Sprites::TFont Font{"Arial", 27, Sprites::clRed, false};
+    const Sprites::TFont Font = Uoskeva::GreetingFont;
     TOwnGreeting OwnWords;
     TCueListeners Cues;
     std::unique_ptr<TSky> Sky;

@@ -2,10 +2,11 @@
 // with the countdown on against off, and making its glyphs when it is first switched on.
 
 #include "form.h"
+#include "newyear/countdown.h"
+#include "newyear/wall_time.h"
 
 #include <sprites/tables.h>
 
-#include <QDateTime>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +25,7 @@ std::unique_ptr<TForm1> QuietForm() {
 
 void BM_ReadLocalClock(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(QDateTime::currentDateTime());
+        benchmark::DoNotOptimize(Uoskeva::SystemClock());
 }
 BENCHMARK(BM_ReadLocalClock);
 
@@ -32,8 +33,9 @@ BENCHMARK(BM_ReadLocalClock);
 // countdown of hours in the sky, Arg 2 the last ten seconds' large digits.
 void BM_TimerEvent(benchmark::State& state) {
     auto form = QuietForm();
-    QDateTime now(QDate(2026, 12, 31), QTime(21, 0));
-    if (state.range(0) == 2) now = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 51, 500));
+    const Uoskeva::TWallClock local;
+    int64_t now = local.WhenShowing({2026, 12, 31}, {21, 0, 0});
+    if (state.range(0) == 2) now = local.WhenShowing({2026, 12, 31}, {23, 59, 51}) + 500;
     form->CountdownShow.SetClock([&now] { return now; });
     if (state.range(0) > 0) form->CountdownShow.Start(std::nullopt);
     for (auto _ : state)

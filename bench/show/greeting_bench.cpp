@@ -41,9 +41,8 @@ void BM_VoeuxTakingWords(benchmark::State& state) {
     TQuietShow run;
     const char* text = WordsOf(state.range(0));
     const auto words =
-        text
-            ? std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting(QString::fromUtf8(text)))
-            : Uoskeva::TGreetingCharacters{};
+        text ? std::get<Uoskeva::TGreetingCharacters>(Uoskeva::ReadGreeting(std::string(text)))
+             : Uoskeva::TGreetingCharacters{};
     for (auto _ : state) {
         if (text) run.Show.OwnGreeting().SetWords(words);
         run.Show.StartGreeting();

@@ -6,6 +6,8 @@
 #include "form.h"
 #include "present/present_platform.h"
 
+#include "platform_qt/qt_platform.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -71,6 +73,7 @@ int main(int argc, char** argv) {
     Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
     Sprites::QtPlatform::InstallServices();
+    Uoskeva::InstallQtPlatform();
     double seconds = 30;
     int speed = -1;
     bool empty = false;

@@ -2,17 +2,12 @@
 
 #include "parts/launcher.h"
 #include "parts/rocket_states.h"
-#include "present/fullscreen.h"
-#include "present/present_view.h"
 #include "show.h"
 
 #include <sprites/tables.h>
 
-#include <QMouseEvent>
-
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace Uoskeva {
@@ -29,16 +24,6 @@ constexpr int32_t FanBottom = 150;
 
 bool InScene(const TShow& show, int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < show.Scene().Width() && y < show.Scene().Height();
-}
-
-// A point of a view that shows the scene scaled (zoomed, full screen), in scene pixels; none
-// on the black around the scene.
-std::optional<QPoint> ScenePointOf(const TSceneView& view, QPointF at, QSize scene) {
-    const QRect place = view.Scaler().Placement();
-    if (place.isEmpty() || !place.contains(at.toPoint())) return std::nullopt;
-    return QPoint(
-        static_cast<int32_t>(std::floor((at.x() - place.left()) * scene.width() / place.width())),
-        static_cast<int32_t>(std::floor((at.y() - place.top()) * scene.height() / place.height())));
 }
 
 } // namespace
@@ -82,25 +67,6 @@ int32_t FireEveryIdleRocketPool(TShow& show) {
                           Sprites::RandomInt(FanTop, FanBottom));
     }
     return n;
-}
-
-void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views) {
-    scene.installEventFilter(&launcher);
-    views.OnNewView.Add([&launcher](QWidget& view, bool) { view.installEventFilter(&launcher); });
-}
-
-bool TClickLauncher::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress) return QObject::eventFilter(watched, event);
-    const auto* mouse = static_cast<const QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
-    // The scene widget shows the scene at its own size; a view scales it.
-    const QPointF at = mouse->position();
-    std::optional<QPoint> point =
-        QPoint(static_cast<int32_t>(std::floor(at.x())), static_cast<int32_t>(std::floor(at.y())));
-    if (const auto* view = dynamic_cast<const TSceneView*>(watched))
-        point = ScenePointOf(*view, at, QSize(Show.Scene().Width(), Show.Scene().Height()));
-    if (point) LaunchAt(Show, point->x(), point->y());
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Uoskeva

@@ -3,11 +3,7 @@
 // the finale. An aimed rocket rises straight up from the bottom of the scene to its point and
 // bursts there; the launcher's own rhythm does not change.
 
-#include <QObject>
-
 #include <cstdint>
-
-class QEvent;
 
 namespace Sprites {
 class TPool;
@@ -15,9 +11,7 @@ class TPool;
 
 namespace Uoskeva {
 
-class TPaintBox;
 class TShow;
-class TViewModes;
 
 // Sends a rocket in Pool from the bottom of the scene straight up to (X, Y), the centre of
 // its burst, in scene coordinates.
@@ -29,24 +23,5 @@ bool LaunchAt(TShow& show, int32_t x, int32_t y);
 
 // A rocket in every idle pool at once, bursting in a row across the sky; how many went up.
 int32_t FireEveryIdleRocketPool(TShow& show);
-
-class TClickLauncher;
-
-// Left clicks fire rockets wherever the scene is shown: in its own widget, zoomed, full
-// screen.
-void FireRocketsOnClicks(TClickLauncher& launcher, TPaintBox& scene, TViewModes& views);
-
-// Turns left clicks on the scene widget, and on the views that show the scene zoomed or full
-// screen, into LaunchAt at the scene point under the pointer.
-class TClickLauncher : public QObject {
-  public:
-    explicit TClickLauncher(TShow& show) : Show(show) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    TShow& Show;
-};
 
 } // namespace Uoskeva

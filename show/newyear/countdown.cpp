@@ -1,9 +1,6 @@
 #include "countdown.h"
 
-#include <QTimeZone>
-
 #include <cstdio>
-#include <optional>
 
 namespace Uoskeva {
 
@@ -40,46 +37,10 @@ int32_t SwellOf(int64_t intoSecondMs) {
     return 0;
 }
 
-// A daylight-saving change that puts Wall in its gap or in its doubled hour, and the moment
-// that stands for Wall then; none when the clock shows Wall once, as on any other day.
-std::optional<QDateTime> AcrossChange(const QTimeZone& zone, const QDateTime& wall) {
-    const auto changes = zone.transitions(wall.addDays(-1), wall.addDays(1));
-    for (const QTimeZone::OffsetData& change : changes) {
-        const int before = zone.offsetFromUtc(change.atUtc.addMSecs(-1));
-        const int after = change.offsetFromUtc;
-        // The clock's readings on either side of the change, written as UTC like Wall.
-        const QDateTime lastBefore = change.atUtc.addSecs(before);
-        const QDateTime firstAfter = change.atUtc.addSecs(after);
-        if (after > before && lastBefore <= wall && wall < firstAfter) return change.atUtc;
-        if (after < before && firstAfter <= wall && wall < lastBefore) return wall.addSecs(-before);
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-// Qt gives no moment at all for a reading in a gap, and the second of the two for a doubled
-// one: a countdown to either would fire at once, or an hour late.
-QDateTime WhenClockShows(const QDateTime& now, const QDate& date, const QTime& time) {
-    QDateTime moment = now;
-    moment.setDate(date);
-    moment.setTime(time);
-    const auto across = AcrossChange(now.timeZone(), QDateTime(date, time, Qt::UTC));
-    if (across) moment.setMSecsSinceEpoch(across->toMSecsSinceEpoch());
-    return moment;
-}
-
-QDateTime SystemClock() {
-    return QDateTime::currentDateTime();
-}
-
-QDateTime NextNewYear(const QDateTime& now) {
-    return WhenClockShows(now, QDate(now.date().year() + 1, 1, 1), QTime(0, 0));
-}
-
-QDateTime NextTimeOfDay(const QDateTime& now, const QTime& time) {
-    const QDateTime today = WhenClockShows(now, now.date(), time);
-    return today > now ? today : WhenClockShows(now, now.date().addDays(1), time);
+int64_t SystemClock() {
+    return TimeZones().NowMs();
 }
 
 // A second is shown until it has fully run out, so "1" stands for the last second and the

@@ -21,7 +21,7 @@ TCountdownShow::~TCountdownShow() {
     Show.RemoveExtra(*this);
 }
 
-void TCountdownShow::Start(std::optional<QTime> time) {
+void TCountdownShow::Start(std::optional<TTimeOfDay> time) {
     if (!Show.Album()) return;
     if (!Glyphs) Glyphs = std::make_unique<TCountdownGlyphs>(*Show.Album(), Show.SceneCenterX());
     Glyphs->Clear();
@@ -93,8 +93,8 @@ void TCountdownShow::Finale() {
 
 // A clock set back before midnight ends the rush rather than stretching it.
 bool TCountdownShow::InFinaleRush() const {
-    if (!FinaleAt.isValid()) return false;
-    const int64_t since = FinaleAt.msecsTo(Countdown.Now());
+    if (!FinaleAt) return false;
+    const int64_t since = Countdown.Now() - *FinaleAt;
     return since >= 0 && since < RushMs;
 }
 

@@ -7,13 +7,11 @@
 #include "countdown.h"
 #include "countdown_glyphs.h"
 #include "show.h"
-
-#include <QDateTime>
-#include <QTime>
-#include <QTimeZone>
+#include "wall_time.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Uoskeva {
 
@@ -27,13 +25,14 @@ class TCountdownShow : public TShowExtra {
 
     // The one source of the current time; tests set a clock of their own.
     void SetClock(TClock clock) { Countdown.SetClock(std::move(clock)); }
-    QDateTime Now() const { return Countdown.Now(); }
-    // Counts on the wall clock of Zone from the next start on; none is the local clock.
-    void SetZone(std::optional<QTimeZone> zone) { Zone = std::move(zone); }
+    int64_t Now() const { return Countdown.Now(); }
+    // Counts on the wall clock of Zone (an IANA name, checked) from the next start on; none
+    // is the local clock.
+    void SetZone(std::optional<std::string> zone) { Zone = std::move(zone); }
 
     // Counts down to Time today (tomorrow when it has come already), or without a Time to
     // the next New Year. A count that is on starts again.
-    void Start(std::optional<QTime> time);
+    void Start(std::optional<TTimeOfDay> time);
     void Stop();
     // Starts again with the time last given, or stops.
     void Toggle();
@@ -46,7 +45,7 @@ class TCountdownShow : public TShowExtra {
     bool RushesLauncher() const override { return InFinaleRush(); }
 
     const TCountdownFace& ShownFace() const { return Shown; }
-    const QDateTime& Target() const { return Countdown.TargetTime(); }
+    int64_t Target() const { return Countdown.TargetTime(); }
 
   private:
     void Count();
@@ -54,13 +53,13 @@ class TCountdownShow : public TShowExtra {
 
     TShow& Show;
     TCountdown Countdown;
-    std::optional<QTime> Time;
-    std::optional<QTimeZone> Zone;
+    std::optional<TTimeOfDay> Time;
+    std::optional<std::string> Zone;
     // Made on the first start, so a show without a countdown has neither its toons nor its
     // pool.
     std::unique_ptr<TCountdownGlyphs> Glyphs;
     TCountdownFace Shown;
-    QDateTime FinaleAt;
+    std::optional<int64_t> FinaleAt;
 };
 
 } // namespace Uoskeva

@@ -1,52 +1,48 @@
 #include "newyear/countdown_zone.h"
 
-#include "newyear/countdown.h"
-
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace Uoskeva {
 
 namespace {
 
-// Qt looks a zone up as a file named after it under the zone database: a name of other
-// characters ("../../etc/passwd") could lead it elsewhere, so such a name is no zone.
-bool LooksLikeZoneName(const QString& name) {
-    static const QRegularExpression pattern("^[A-Za-z0-9_+:-]+(/[A-Za-z0-9_+:-]+)*$");
-    return pattern.match(name).hasMatch();
+// The longest name of the database has 32 characters; a zone service must never be asked
+// about a path or a megabyte of letters.
+constexpr size_t LongestZoneName = 64;
+
+bool IsNameCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '+' || c == '-';
 }
 
-QDate DateIn(const QDateTime& now, const QTimeZone& zone) {
-    return now.toTimeZone(zone).date();
+// Words of name characters between single slashes: no dots, so no ".." and no file suffix.
+bool LooksLikeZoneName(const std::string& name) {
+    if (name.empty() || name.size() > LongestZoneName) return false;
+    if (name.front() == '/' || name.back() == '/' || name.find("//") != std::string::npos)
+        return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return c == '/' || IsNameCharacter(c); });
 }
 
-// A time that the zone's clock skips when it goes forward does not exist: its moment is as
-// long after the start of the day as the time says, which is where the skipped hour ends.
-QDateTime WallClock(const QDate& date, const QTime& time, const QTimeZone& zone) {
-    const QDateTime exact(date, time, zone);
-    if (exact.isValid()) return exact;
-    return date.startOfDay(zone).addSecs(QTime(0, 0).secsTo(time));
+TWallClock ClockOf(const std::optional<std::string>& zone) {
+    return TWallClock(zone.value_or(std::string()));
 }
 
 } // namespace
 
-std::optional<QTimeZone> ReadTimeZone(const QString& name) {
-    if (!LooksLikeZoneName(name)) return std::nullopt;
-    QTimeZone zone(name.toLatin1());
-    if (!zone.isValid()) return std::nullopt;
-    return zone;
+std::optional<std::string> ReadTimeZone(const std::string& name) {
+    if (!LooksLikeZoneName(name) || !TimeZones().HasZone(name)) return std::nullopt;
+    return name;
 }
 
-QDateTime CountdownTarget(const QDateTime& now, const std::optional<QTime>& time,
-                          const std::optional<QTimeZone>& zone) {
-    if (!zone) return time ? NextTimeOfDay(now, *time) : NextNewYear(now);
-    const QDate today = DateIn(now, *zone);
-    if (!time) return QDate(today.year() + 1, 1, 1).startOfDay(*zone);
-    const QDateTime todays = WallClock(today, *time, *zone);
-    return todays > now ? todays : WallClock(today.addDays(1), *time, *zone);
+int64_t CountdownTarget(int64_t nowMs, const std::optional<TTimeOfDay>& time,
+                        const std::optional<std::string>& zone) {
+    const TWallClock clock = ClockOf(zone);
+    return time ? clock.NextTimeOfDay(nowMs, *time) : clock.NextNewYear(nowMs);
 }
 
-int32_t ComingYear(const QDateTime& now, const std::optional<QTimeZone>& zone) {
-    return (zone ? DateIn(now, *zone) : now.date()).year() + 1;
+int32_t ComingYear(int64_t nowMs, const std::optional<std::string>& zone) {
+    return ClockOf(zone).DateAt(nowMs).Year + 1;
 }
 
 } // namespace Uoskeva

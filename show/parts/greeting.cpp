@@ -1,6 +1,7 @@
 #include "greeting.h"
 #include "greeting_fit.h"
 #include "greeting_letters.h"
+#include "greeting_line.h"
 #include "greeting_states.h"
 #include "pictures.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Uoskeva {
 
@@ -158,13 +160,14 @@ void TGreeting::TakeOwnWords() {
     if (!taken) return;
     const auto& [words, prefix] = *taken;
     const Sprites::TFont font = FitGreetingFont(words, Font, Album.Width);
-    Album.AddCharacterToons(prefix, words, font, GlyphOutlineColor, GlyphBackColor);
+    const std::vector<std::string> shown =
+        AddGreetingLetters(Album, prefix, words, font, GlyphOutlineColor, GlyphBackColor);
 
     RetireLetters(LetterPool);
-    TPool& letters = *Album.NewPool(static_cast<int32_t>(words.size()));
+    TPool& letters = *Album.NewPool(static_cast<int32_t>(shown.size()));
     LoadLetters(letters, prefix, SceneCenterX, Album.GetHeight());
     for (int32_t j = 1; j <= letters.Count; ++j)
-        if (IsBlank(words[static_cast<size_t>(j - 1)])) letters.Kill(j);
+        if (IsBlank(shown[static_cast<size_t>(j - 1)])) letters.Kill(j);
     letters.State = Idle;
     LetterPool = &letters;
 }

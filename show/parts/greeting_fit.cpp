@@ -1,5 +1,7 @@
 #include "parts/greeting_fit.h"
 
+#include "platform/text_drawer.h"
+
 namespace Uoskeva {
 
 namespace {
@@ -12,18 +14,13 @@ bool Fits(const TLineExtent& line, int32_t sceneWidth) {
 
 } // namespace
 
-// Measured as the album lays out text toons: the whole text for the centre, each character
-// on its own for its glyph's width.
+// As the letters are placed: the shaped line's advance, and the outline's two columns for
+// each character.
 TLineExtent LineExtent(const TGreetingCharacters& characters, const Sprites::TFont& font) {
-    Sprites::TBitmap scratch(1, 1);
-    Sprites::TCanvas& measure = scratch.Canvas();
-    measure.Font = font;
     const auto count = static_cast<int64_t>(characters.size());
-    const int64_t left = -(measure.TextWidth(JoinedText(characters).toStdString()) / 2 + count);
-    int64_t width = 0;
-    for (const std::string& character : characters)
-        width += measure.TextWidth(character) + 2;
-    return {left, left + width};
+    const int64_t width = TextDrawer().LineWidth(characters, font);
+    const int64_t left = -(width / 2 + count);
+    return {left, left + width + 2 * count};
 }
 
 Sprites::TFont FitGreetingFont(const TGreetingCharacters& characters, Sprites::TFont font,

@@ -1,82 +1,112 @@
 #include "parts/greeting_text.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QList>
-#include <QTextBoundaryFinder>
+#include "platform/text_cutter.h"
+#include "platform/text_drawer.h"
+
+#include <algorithm>
+#include <cstdio>
 
 namespace Uoskeva {
 
 namespace {
 
-// Tabs, line breaks and terminal escapes have no place in one line of sky writing, and
-// would break the one line an error is reported on.
-bool IsControl(QChar c) {
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+// What a code point is; the replacement character stands where a decoder met bytes that
+// were not UTF-8, so it is taken as such.
+constexpr char32_t Replacement = 0xFFFD;
+
+TCharacterKind KindOf(char32_t c) {
+    return TextCutter().KindOf(c);
 }
 
-bool HasControl(const QString& text) {
-    for (const QChar c : text)
-        if (IsControl(c)) return true;
-    return false;
+bool ShowsNothing(char32_t c) {
+    const TCharacterKind kind = KindOf(c);
+    return kind == TCharacterKind::Space || kind == TCharacterKind::Invisible;
 }
 
-// Grapheme boundaries keep a letter and the accents that follow it together.
-TGreetingCharacters CharactersOf(const QString& text) {
-    TGreetingCharacters characters;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        characters.push_back(text.mid(start, end - start).toStdString());
-        start = end;
-    }
-    return characters;
+std::u32string Trimmed(const std::u32string& points) {
+    const auto first = std::find_if_not(points.begin(), points.end(), ShowsNothing);
+    const auto last = std::find_if_not(points.rbegin(), points.rend(), ShowsNothing).base();
+    return first < last ? std::u32string(first, last) : std::u32string();
 }
 
-QFont QtFontOf(const Sprites::TFont& font) {
-    QFont qtFont(QString::fromStdString(font.Name));
-    qtFont.setPixelSize(std::max(1, font.Height));
-    qtFont.setBold(font.Bold);
-    return qtFont;
+std::string Encoded(const std::u32string& points) {
+    std::string text;
+    for (const char32_t c : points)
+        text += EncodeUtf8(c);
+    return text;
+}
+
+int32_t MarksIn(const std::string& character) {
+    const auto points = DecodeUtf8(character).value_or(std::u32string());
+    return static_cast<int32_t>(std::count_if(points.begin(), points.end(), [](char32_t c) {
+        return KindOf(c) == TCharacterKind::Mark;
+    }));
+}
+
+std::string Counted(size_t n, const char* what, int32_t most) {
+    return "has " + std::to_string(n) + " " + what + ", at most " + std::to_string(most);
 }
 
 } // namespace
 
-std::variant<TGreetingCharacters, QString> ReadGreeting(const QString& text) {
-    if (HasControl(text)) return QString("has a control character");
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return QString("is empty");
-    TGreetingCharacters characters = CharactersOf(trimmed);
+std::variant<TGreetingCharacters, std::string> ReadGreeting(const std::string& text) {
+    const auto points = DecodeUtf8(text);
+    if (!points || points->find(Replacement) != std::u32string::npos)
+        return std::string("is not valid UTF-8 text");
+    if (std::any_of(points->begin(), points->end(),
+                    [](char32_t c) { return KindOf(c) == TCharacterKind::Control; }))
+        return std::string("has a control character");
+    const std::u32string trimmed = Trimmed(*points);
+    if (trimmed.empty()) {
+        const bool invisible = std::any_of(points->begin(), points->end(), [](char32_t c) {
+            return KindOf(c) == TCharacterKind::Invisible;
+        });
+        return std::string(invisible ? "shows nothing: it has only invisible characters"
+                                     : "is empty");
+    }
+    TGreetingCharacters characters = TextCutter().Graphemes(Encoded(trimmed));
     if (std::ssize(characters) > MaxGreetingCharacters)
-        return QString("has %1 characters, more than %2")
-            .arg(characters.size())
-            .arg(MaxGreetingCharacters);
+        return Counted(characters.size(), "characters", MaxGreetingCharacters);
+    for (const std::string& character : characters)
+        if (const int32_t marks = MarksIn(character); marks > MaxMarksPerLetter)
+            return Counted(static_cast<size_t>(marks), "marks piled on one letter",
+                           MaxMarksPerLetter);
     return characters;
 }
 
-// The metrics consult the fonts Qt falls back on too, so a letter is refused only when no
-// installed font has it, not merely the greeting's own.
-std::optional<QString> UndrawnCharacter(const TGreetingCharacters& characters,
-                                        const Sprites::TFont& font) {
-    const QFontMetrics metrics(QtFontOf(font));
+// Only what shows needs a font: a joiner or a direction mark has no glyph to draw.
+std::optional<std::string> UndrawnCharacter(const TGreetingCharacters& characters,
+                                            const Sprites::TFont& font) {
     for (const std::string& character : characters) {
-        const QString text = QString::fromStdString(character);
-        for (const char32_t ucs4 : text.toUcs4())
-            if (!metrics.inFontUcs4(ucs4)) return text;
+        for (const char32_t c : DecodeUtf8(character).value_or(std::u32string())) {
+            const TCharacterKind kind = KindOf(c);
+            const bool shows = kind == TCharacterKind::Visible || kind == TCharacterKind::Mark;
+            if (shows && !TextDrawer().Draws(c, font)) return character;
+        }
     }
     return std::nullopt;
 }
 
-bool IsBlank(const std::string& character) {
-    return QString::fromStdString(character).trimmed().isEmpty();
+std::string DescribeCharacter(const std::string& character) {
+    std::string points;
+    for (const char32_t c : DecodeUtf8(character).value_or(std::u32string())) {
+        char point[16];
+        std::snprintf(point, sizeof point, "%sU+%04X", points.empty() ? "" : " ",
+                      static_cast<unsigned>(c));
+        points += point;
+    }
+    return "\"" + character + "\" (" + points + ")";
 }
 
-QString JoinedText(const TGreetingCharacters& characters) {
-    QString text;
+bool IsBlank(const std::string& character) {
+    const auto points = DecodeUtf8(character).value_or(std::u32string());
+    return std::all_of(points.begin(), points.end(), ShowsNothing);
+}
+
+std::string JoinedText(const TGreetingCharacters& characters) {
+    std::string text;
     for (const std::string& character : characters)
-        text += QString::fromStdString(character);
+        text += character;
     return text;
 }
 

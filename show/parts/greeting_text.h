@@ -4,8 +4,6 @@
 
 #include <sprites/surface.h>
 
-#include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,24 +13,33 @@
 namespace Uoskeva {
 
 inline constexpr int32_t MaxGreetingCharacters = 40;
+// Vietnamese puts two marks on a letter, Hebrew with its points three, a Tibetan stack four;
+// a pile beyond that is made to break the line (twelve stand 230 pixels high).
+inline constexpr int32_t MaxMarksPerLetter = 5;
+
+// The greeting's font: the scene's Arial at 27 pixels. Fonts that the system falls back on
+// draw what Arial lacks.
+inline const Sprites::TFont GreetingFont{"Arial", 27, Sprites::clRed, false};
 
 // One entry per character as the eye sees it (a letter with its accents), in UTF-8. Spaces
 // are entries too: they take their width in the line.
 using TGreetingCharacters = std::vector<std::string>;
 
-// The text without its outer spaces, cut into characters; or, when it cannot be a greeting
-// (nothing but spaces, more than 40 characters, a control character), why not.
-std::variant<TGreetingCharacters, QString> ReadGreeting(const QString& text);
+// The text (UTF-8) without its outer blanks, cut into characters; or, when it cannot be a
+// greeting, why not, as words that follow "the greeting": "has 41 characters, at most 40".
+std::variant<TGreetingCharacters, std::string> ReadGreeting(const std::string& text);
 
-// The first character that no installed font draws, if there is one. Fonts are known only
-// once the application object exists.
-std::optional<QString> UndrawnCharacter(const TGreetingCharacters& characters,
-                                        const Sprites::TFont& font);
+// The first character that no installed font draws, if there is one.
+std::optional<std::string> UndrawnCharacter(const TGreetingCharacters& characters,
+                                            const Sprites::TFont& font);
+// What a message says of such a character: it, and its code points ("U+4E2D"), which
+// name it whatever the terminal shows.
+std::string DescribeCharacter(const std::string& character);
 
-// A space of any kind: it takes its width and gets no sprite.
+// A space, or nothing visible at all: it takes its width and gets no sprite.
 bool IsBlank(const std::string& character);
 
 // The characters as one text again.
-QString JoinedText(const TGreetingCharacters& characters);
+std::string JoinedText(const TGreetingCharacters& characters);
 
 } // namespace Uoskeva

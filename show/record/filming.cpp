@@ -1,6 +1,7 @@
 #include "filming.h"
 
-#include <QDateTime>
+#include "newyear/wall_time.h"
+#include "steer/option_values.h"
 
 namespace Uoskeva::Record {
 
@@ -9,12 +10,14 @@ namespace {
 // The countdown reads this clock: the time of day given, or now, moved on by the show. A
 // time of day given for the count to the New Year is one of New Year's Eve, so that
 // --countdown --start-time 23:59:45 films the year's last seconds whatever the date.
-QDateTime ClockStart(const TShowOptions& options) {
-    const std::optional<QTime>& time = options.Record.StartTime;
-    if (!time) return QDateTime::currentDateTime();
-    const QDate today = QDate::currentDate();
+int64_t ClockStart(const TShowOptions& options) {
+    const int64_t now = TimeZones().NowMs();
+    const auto time = TimeOfDayOf(options.Record.StartTime);
+    if (!time) return now;
+    const TWallClock local;
+    const TDate today = local.DateAt(now);
     const bool toNewYear = options.Countdown && !options.CountdownTime;
-    return QDateTime(toNewYear ? QDate(today.year(), 12, 31) : today, *time);
+    return local.WhenShowing(toNewYear ? TDate{today.Year, 12, 31} : today, *time);
 }
 
 } // namespace
@@ -23,7 +26,7 @@ TFilming::TFilming(const TShowOptions& options) {
     TShowDriver& driver = Assembly.Driver();
     Assembly.Sound().UseSinkMaker(Track.SinkMaker());
     Assembly.Countdown().SetClock(
-        [&driver, start = ClockStart(options)] { return start.addMSecs(driver.NowMs()); });
+        [&driver, start = ClockStart(options)] { return start + driver.NowMs(); });
     // A recording runs its length: Ctrl+Q, like the keys of the views, changes nothing in it.
     Assembly.AddKeys(
         nullptr, [] {}, nullptr);

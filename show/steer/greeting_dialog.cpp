@@ -3,8 +3,6 @@
 #include "parts/greeting_text.h"
 
 #include <QLineEdit>
-#include <QList>
-#include <QStringList>
 #include <QWindow>
 
 #include <variant>
@@ -13,18 +11,14 @@ namespace Uoskeva {
 
 namespace {
 
-const QString Prompt = QStringLiteral(
-    "Your words for the greeting, up to 40 characters.\nThey fly in at the next \"Voeux\".");
-
-QString CodePoints(const QString& character) {
-    QStringList points;
-    for (const char32_t ucs4 : character.toUcs4())
-        points << QString("U+%1").arg(uint32_t(ucs4), 4, 16, QChar('0')).toUpper();
-    return points.join(' ');
+QString Prompt() {
+    return QString("Your words for the greeting, up to %1 characters.\nThey fly in at the next "
+                   "\"Voeux\".")
+        .arg(MaxGreetingCharacters);
 }
 
-QString UndrawnMessage(const QString& character) {
-    return QString("no installed font draws \"%1\" (%2)").arg(character, CodePoints(character));
+QString UndrawnMessage(const std::string& character) {
+    return "no installed font draws " + QString::fromStdString(DescribeCharacter(character));
 }
 
 } // namespace
@@ -38,8 +32,9 @@ void TGreetingDialog::Ask() {
                          [this](const QString& text) { ReadTypedWords(text); });
     }
     const auto& words = Show.OwnGreeting().Words();
-    Asking->setLabelText(Prompt);
-    Asking->setTextValue(words ? JoinedText(*words) : QString("HAPPY NEW YEAR"));
+    Asking->setLabelText(Prompt());
+    Asking->setTextValue(words ? QString::fromStdString(JoinedText(*words))
+                               : QString("HAPPY NEW YEAR"));
     Open();
 }
 
@@ -62,10 +57,10 @@ void TGreetingDialog::Open() {
 
 // Words that cannot be a greeting leave the dialog open, saying why, with the text as typed.
 void TGreetingDialog::ReadTypedWords(const QString& text) {
-    const auto read = ReadGreeting(text);
+    const auto read = ReadGreeting(text.toStdString());
     std::optional<QString> problem;
-    if (const auto* why = std::get_if<QString>(&read))
-        problem = "The greeting " + *why + ".";
+    if (const auto* why = std::get_if<std::string>(&read))
+        problem = "The greeting " + QString::fromStdString(*why) + ".";
     else if (const auto undrawn =
                  UndrawnCharacter(std::get<TGreetingCharacters>(read), Show.GreetingFont()))
         problem = "In the greeting, " + UndrawnMessage(*undrawn) + ".";
@@ -73,7 +68,7 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
         Show.OwnGreeting().SetWords(std::get<TGreetingCharacters>(read));
         return;
     }
-    Asking->setLabelText(*problem + "\n" + Prompt);
+    Asking->setLabelText(*problem + "\n" + Prompt());
     Asking->setTextValue(text);
     Open();
 }
@@ -84,14 +79,26 @@ void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog) {
     });
 }
 
+// Without a greeting of the user's own the show still writes words and numbers, and a
+// picture of empty boxes is no show: a system with no fonts at all is refused too.
 std::optional<TOptionsExit> RefuseUndrawnGreeting(const TShowOptions& options,
                                                   const Sprites::TFont& font) {
-    const auto undrawn = UndrawnCharacter(options.Greeting, font);
+    if (!options.Greeting.empty()) {
+        const auto undrawn = UndrawnCharacter(options.Greeting, font);
+        if (!undrawn) return std::nullopt;
+        return TOptionsExit{
+            ("oskeva: --greeting takes letters that a font draws; " + UndrawnMessage(*undrawn))
+                .toStdString(),
+            2};
+    }
+    const TGreetingCharacters written{"H", "A", "P", "Y", "N", "E", "W", "R", "0",
+                                      "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    const auto undrawn = UndrawnCharacter(written, font);
     if (!undrawn) return std::nullopt;
-    return TOptionsExit{
-        ("oskeva: --greeting takes letters that a font draws; " + UndrawnMessage(*undrawn))
-            .toStdString(),
-        2};
+    return TOptionsExit{("oskeva: " + UndrawnMessage(*undrawn) +
+                         ", which the show writes; install a font such as fonts-liberation")
+                            .toStdString(),
+                        1};
 }
 
 } // namespace Uoskeva

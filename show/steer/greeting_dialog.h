@@ -44,8 +44,9 @@ class TGreetingDialog {
 // With no dialog (a recording, which has no window to ask in), the key does nothing.
 void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog);
 
-// The line to refuse --greeting with when no installed font draws one of its letters; the
-// fonts are known once the application object exists.
+// The line to refuse the show with when no installed font draws a letter of --greeting, or
+// without it, of what the show writes itself; the fonts are known once the application
+// object exists.
 std::optional<TOptionsExit> RefuseUndrawnGreeting(const TShowOptions& options,
                                                   const Sprites::TFont& font);
 

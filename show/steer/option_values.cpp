@@ -53,4 +53,9 @@ std::optional<QTime> ReadTimeOfDay(const QString& text) {
     return QTime(hours, minutes, seconds);
 }
 
+std::optional<TTimeOfDay> TimeOfDayOf(const std::optional<QTime>& time) {
+    if (!time) return std::nullopt;
+    return TTimeOfDay{time->hour(), time->minute(), time->second()};
+}
+
 } // namespace Uoskeva

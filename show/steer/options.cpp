@@ -26,6 +26,8 @@ struct TOptionRule {
     QString Description;
     QString Takes;
     std::function<bool(const QString& value, TShowOptions& options)> Read;
+    // Why a value was not taken, where that says more than what the option takes.
+    std::function<QString(const QString& value)> Reason = {};
 };
 
 bool ReadNumber(int32_t& field, const QString& text, int32_t minimum, int32_t maximum) {
@@ -69,16 +71,22 @@ bool ReadCountdown(TShowOptions& options, const QString& text) {
     return options.CountdownTime.has_value();
 }
 
-bool ReadZone(std::optional<QTimeZone>& field, const QString& text) {
-    field = ReadTimeZone(text);
+bool ReadZone(std::optional<std::string>& field, const QString& text) {
+    field = ReadTimeZone(text.toStdString());
     return field.has_value();
 }
 
 bool ReadGreetingOption(std::vector<std::string>& field, const QString& text) {
-    auto read = ReadGreeting(text);
+    auto read = ReadGreeting(text.toStdString());
     auto* characters = std::get_if<TGreetingCharacters>(&read);
     if (characters) field = std::move(*characters);
     return characters != nullptr;
+}
+
+QString WhyNotAGreeting(const QString& text) {
+    const auto read = ReadGreeting(text.toStdString());
+    const auto* why = std::get_if<std::string>(&read);
+    return why ? QString::fromStdString(*why) : QString();
 }
 
 bool ReadYear(std::optional<int32_t>& field, const QString& text) {
@@ -142,10 +150,12 @@ const std::vector<TOptionRule>& Rules() {
          "a time zone of the IANA database, such as Europe/Paris",
          [](const QString& v, O& o) { return ReadZone(o.Zone, v); }},
         {"greeting", "TEXT",
-         "The words that \"Voeux\" flies in, instead of HAPPY NEW YEAR: up to 40 letters "
-         "(Latin, Greek, Cyrillic, with accents), digits, punctuation and spaces.",
-         "text of 1 to 40 characters without control characters",
-         [](const QString& v, O& o) { return ReadGreetingOption(o.Greeting, v); }},
+         QString("The words that \"Voeux\" flies in, instead of HAPPY NEW YEAR: up to %1 "
+                 "characters of any script a font draws, spaces included.")
+             .arg(MaxGreetingCharacters),
+         QString("text of 1 to %1 characters without control characters")
+             .arg(MaxGreetingCharacters),
+         [](const QString& v, O& o) { return ReadGreetingOption(o.Greeting, v); }, WhyNotAGreeting},
         {"year", "N",
          QString("The year written on the tower, %1 to %2, instead of %3. With --countdown it "
                  "is the coming year unless given.")
@@ -221,6 +231,8 @@ TOptionsExit Refuse(const QString& line) {
 }
 
 TOptionsExit BadValue(const TOptionRule& rule, const QString& value) {
+    if (rule.Reason)
+        return Refuse(QString("--%1 %2 %3").arg(rule.Name, Quoted(value), rule.Reason(value)));
     return Refuse(QString("--%1 takes %2, not %3").arg(rule.Name, rule.Takes, Quoted(value)));
 }
 

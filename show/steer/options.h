@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <QTime>
-#include <QTimeZone>
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +40,7 @@ struct TShowOptions {
     // The New Year.
     bool Countdown = false;             // --countdown [HH:MM[:SS]]
     std::optional<QTime> CountdownTime; // none: the next New Year, local midnight
-    std::optional<QTimeZone> Zone;      // --zone Area/City: count on that zone's clock
+    std::optional<std::string> Zone;    // --zone Area/City: count on that zone's clock
 
     // The user's own words and year.
     std::vector<std::string> Greeting; // --greeting TEXT, one entry a character; none: the bar's

@@ -1,6 +1,7 @@
 #include "options_apply.h"
 
 #include "newyear/countdown_zone.h"
+#include "option_values.h"
 #include "parts/launcher.h"
 
 #include <sprites/tables.h>
@@ -17,18 +18,18 @@ void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
     steered.Sound.SetVolume(options.Volume);
     steered.Sound.SetOn(options.Sound);
     steered.Countdown.SetZone(options.Zone);
-    if (options.Countdown) steered.Countdown.Start(options.CountdownTime);
+    if (options.Countdown) steered.Countdown.Start(TimeOfDayOf(options.CountdownTime));
     ApplyYearOption(show, options, steered.Countdown.Now());
     if (!options.Greeting.empty()) show.OwnGreeting().SetWords(options.Greeting);
     // Each further setting joins here as one call. Full screen and the screen saver decide
     // how the window first shows, in main.
 }
 
-void ApplyYearOption(TShow& show, const TShowOptions& options, const QDateTime& now) {
+void ApplyYearOption(TShow& show, const TShowOptions& options, int64_t nowMs) {
     if (options.Year)
         show.ShowYear(*options.Year);
     else if (options.Countdown)
-        show.ShowYear(ComingYear(now, options.Zone));
+        show.ShowYear(ComingYear(nowMs, options.Zone));
 }
 
 // Both sources of chance, or two runs with one seed would still differ once fountains rise.

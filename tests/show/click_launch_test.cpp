@@ -10,6 +10,7 @@
 #include "parts/rocket_states.h"
 #include "present/present_view.h"
 #include "show_under_test.h"
+#include "steer/click_steering.h"
 
 #include <sprites/tables.h>
 

@@ -2,9 +2,11 @@
 // time, the moment it aims at, exact time whatever the timer does or the clock jumps, and
 // the finale, once.
 
+#include "local_zone.h"
 #include "newyear/countdown.h"
 #include "newyear/countdown_glyphs.h"
 #include "newyear/countdown_show.h"
+#include "newyear/wall_time.h"
 #include "parts/greeting.h"
 #include "parts/launcher.h"
 #include "parts/rocket_states.h"
@@ -27,8 +29,9 @@ using Uoskeva::FaceFor;
 using Uoskeva::TCountdownFace;
 using Uoskeva::TCountdownGlyphs;
 
-QDateTime At(int year, int month, int day, int h, int m, int s, int ms = 0) {
-    return QDateTime(QDate(year, month, day), QTime(h, m, s, ms));
+// A reading of the machine's clock, as the moment it stands for.
+int64_t At(int year, int month, int day, int h, int m, int s, int ms = 0) {
+    return QDateTime(QDate(year, month, day), QTime(h, m, s, ms)).toMSecsSinceEpoch();
 }
 
 TEST(CountdownFace, FarAwayLastMinuteAndLastTenSeconds) {
@@ -66,14 +69,15 @@ TEST(CountdownFace, FarAwayLastMinuteAndLastTenSeconds) {
 }
 
 TEST(CountdownTarget, NextNewYearAndATimeTodayOrTomorrow) {
-    EXPECT_EQ(Uoskeva::NextNewYear(At(2026, 12, 31, 23, 59, 50)), At(2027, 1, 1, 0, 0, 0));
-    EXPECT_EQ(Uoskeva::NextNewYear(At(2027, 1, 1, 0, 0, 0)), At(2028, 1, 1, 0, 0, 0));
-    EXPECT_EQ(Uoskeva::NextNewYear(At(2026, 3, 5, 12, 0, 0)), At(2027, 1, 1, 0, 0, 0));
+    const Uoskeva::TWallClock local;
+    EXPECT_EQ(local.NextNewYear(At(2026, 12, 31, 23, 59, 50)), At(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(local.NextNewYear(At(2027, 1, 1, 0, 0, 0)), At(2028, 1, 1, 0, 0, 0));
+    EXPECT_EQ(local.NextNewYear(At(2026, 3, 5, 12, 0, 0)), At(2027, 1, 1, 0, 0, 0));
 
-    const QDateTime now = At(2026, 12, 31, 22, 0, 0);
-    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(22, 0, 30)), At(2026, 12, 31, 22, 0, 30));
-    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(21, 0)), At(2027, 1, 1, 21, 0, 0));
-    EXPECT_EQ(Uoskeva::NextTimeOfDay(now, QTime(22, 0)), At(2027, 1, 1, 22, 0, 0));
+    const int64_t now = At(2026, 12, 31, 22, 0, 0);
+    EXPECT_EQ(local.NextTimeOfDay(now, {22, 0, 30}), At(2026, 12, 31, 22, 0, 30));
+    EXPECT_EQ(local.NextTimeOfDay(now, {21, 0, 0}), At(2027, 1, 1, 21, 0, 0));
+    EXPECT_EQ(local.NextTimeOfDay(now, {22, 0, 0}), At(2027, 1, 1, 22, 0, 0));
 }
 
 // The show runs with no window on a clock that stands still; the tests run its events and
@@ -123,7 +127,7 @@ class CountdownTest : public testing::Test {
         return n;
     }
 
-    QDateTime Now = At(2026, 12, 31, 23, 59, 50);
+    int64_t Now = At(2026, 12, 31, 23, 59, 50);
     std::unique_ptr<TShowUnderTest> Run;
     Uoskeva::TShow* Show = nullptr; // Run's show
     std::unique_ptr<Uoskeva::TCountdownShow> Countdown_;
@@ -166,8 +170,8 @@ TEST_F(CountdownTest, FinaleRunsOnceWhateverTheClockDoesAfterwards) {
 
     EmptyRocketPools();
     Show->Greeting().Letters().State = 0;
-    for (const QDateTime& then : {At(2027, 1, 1, 0, 0, 5), At(2026, 12, 31, 23, 59, 55),
-                                  At(2027, 1, 1, 0, 1, 0), At(2027, 1, 2, 0, 0, 0)}) {
+    for (const int64_t then : {At(2027, 1, 1, 0, 0, 5), At(2026, 12, 31, 23, 59, 55),
+                               At(2027, 1, 1, 0, 1, 0), At(2027, 1, 2, 0, 0, 0)}) {
         Now = then;
         Countdown().Step();
     }
@@ -179,7 +183,7 @@ TEST_F(CountdownTest, FollowsTheClockWhenItJumpsEitherWay) {
     Now = At(2026, 12, 31, 22, 0, 0);
     Countdown().Start(std::nullopt);
     struct TJump {
-        QDateTime To;
+        int64_t To;
         const char* Shows;
     };
     const TJump jumps[] = {
@@ -203,11 +207,11 @@ TEST_F(CountdownTest, FollowsTheClockWhenItJumpsEitherWay) {
 
 TEST_F(CountdownTest, CountsToAGivenTimeTodayOrTomorrow) {
     Now = At(2026, 6, 10, 22, 0, 0);
-    Countdown().Start(QTime(22, 0, 30));
+    Countdown().Start(Uoskeva::TTimeOfDay{22, 0, 30});
     TimerEvents(1);
     EXPECT_EQ(Countdown().ShownFace().Text, "30");
 
-    Countdown().Start(QTime(21, 0));
+    Countdown().Start(Uoskeva::TTimeOfDay{21, 0, 0});
     TimerEvents(1);
     EXPECT_EQ(Countdown().Target(), At(2026, 6, 11, 21, 0, 0));
     EXPECT_EQ(Countdown().ShownFace().Text, "23:00:00");
@@ -218,7 +222,7 @@ TEST_F(CountdownTest, TheCommandLineStartsItAndTheToggleKeepsItsTime) {
     Now = At(2026, 6, 10, 22, 0, 0);
     EXPECT_FALSE(Countdown().IsOn());
 
-    Countdown().Start(QTime(22, 5));
+    Countdown().Start(Uoskeva::TTimeOfDay{22, 5, 0});
     EXPECT_TRUE(Countdown().IsOn());
     EXPECT_EQ(Countdown().Target(), At(2026, 6, 10, 22, 5, 0));
 
@@ -261,15 +265,15 @@ TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
     EXPECT_EQ(glyphs.State, 0);
 }
 
-// Daylight-saving changes in two zones, both ways, and the zones where the New Year's
-// midnight itself is skipped or doubled: the clock the countdown reads carries the zone, and
-// steps across the change to the last millisecond and the moment itself.
+// Daylight-saving changes in three zones, both ways, and the zones where the New Year's
+// midnight itself is skipped or doubled, on the local clock and on a zone's (--zone): both
+// step across the change to the last millisecond and the moment itself.
 struct TChangeCase {
     const char* Name;
     const char* Zone;
-    QDateTime Start;              // a reading on the zone's clock
-    std::optional<QTime> CountTo; // none: the New Year
-    QDateTime Reached;            // in UTC
+    QDateTime Start;                            // a reading on the zone's clock
+    std::optional<Uoskeva::TTimeOfDay> CountTo; // none: the New Year
+    QDateTime Reached;                          // in UTC
     const char* Shows;
 };
 
@@ -287,47 +291,60 @@ class CountdownAcrossChange : public CountdownTest,
 TEST_P(CountdownAcrossChange, ReachesTheFirstMomentTheClockShowsTheTime) {
     const TChangeCase& c = GetParam();
     ASSERT_TRUE(QTimeZone(c.Zone).isValid()) << c.Zone;
-    Now = c.Start;
-    Countdown().Start(c.CountTo);
-    EXPECT_EQ(Countdown().Target(), c.Reached)
-        << Countdown().Target().toString(Qt::ISODate).toStdString();
-    TimerEvents(1);
-    EXPECT_EQ(Countdown().ShownFace().Text, c.Shows);
+    for (const bool onZoneClock : {false, true}) {
+        SCOPED_TRACE(onZoneClock ? "on the clock of --zone" : "on the local clock");
+        const TLocalZone local(onZoneClock ? "Pacific/Kiritimati" : c.Zone);
+        Countdown().SetZone(onZoneClock ? std::optional<std::string>(c.Zone) : std::nullopt);
+        Now = c.Start.toMSecsSinceEpoch();
+        Countdown().Start(c.CountTo);
+        EXPECT_EQ(Countdown().Target(), c.Reached.toMSecsSinceEpoch())
+            << QDateTime::fromMSecsSinceEpoch(Countdown().Target(), Qt::UTC)
+                   .toString(Qt::ISODate)
+                   .toStdString();
+        TimerEvents(1);
+        EXPECT_EQ(Countdown().ShownFace().Text, c.Shows);
 
-    Now = c.Reached.addMSecs(-1).toTimeZone(QTimeZone(c.Zone));
-    TimerEvents(1);
-    EXPECT_EQ(Countdown().ShownFace().Text, "1");
-    EXPECT_TRUE(Countdown().IsOn());
-    Now = c.Reached.toTimeZone(QTimeZone(c.Zone));
-    TimerEvents(1);
-    EXPECT_FALSE(Countdown().IsOn()) << "the finale at the moment itself";
+        Now = c.Reached.toMSecsSinceEpoch() - 1;
+        TimerEvents(1);
+        EXPECT_EQ(Countdown().ShownFace().Text, "1");
+        EXPECT_TRUE(Countdown().IsOn());
+        Now = c.Reached.toMSecsSinceEpoch();
+        TimerEvents(1);
+        EXPECT_FALSE(Countdown().IsOn()) << "the finale at the moment itself";
+    }
 }
 
 const char* const Helsinki = "Europe/Helsinki";
 const char* const NewYork = "America/New_York";
+const char* const Berlin = "Europe/Berlin";
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, CountdownAcrossChange,
     testing::Values(
         // 03:00 to 04:00 skipped on 28 March 2027.
         TChangeCase{"HelsinkiSkippedFromTheEveningBefore", Helsinki,
-                    InZone(Helsinki, 2027, 3, 27, 23, 0), QTime(3, 30), Utc(2027, 3, 28, 1, 0),
-                    "4:00:00"},
+                    InZone(Helsinki, 2027, 3, 27, 23, 0), Uoskeva::TTimeOfDay{3, 30, 0},
+                    Utc(2027, 3, 28, 1, 0), "4:00:00"},
         TChangeCase{"HelsinkiAfterTheGapOnTheDay", Helsinki, InZone(Helsinki, 2027, 3, 28, 0, 30),
-                    QTime(5, 0), Utc(2027, 3, 28, 2, 0), "3:30:00"},
+                    Uoskeva::TTimeOfDay{5, 0, 0}, Utc(2027, 3, 28, 2, 0), "3:30:00"},
         // 03:00 to 04:00 twice on 31 October 2027.
         TChangeCase{"HelsinkiDoubledOnTheDay", Helsinki, InZone(Helsinki, 2027, 10, 31, 0, 30),
-                    QTime(3, 30), Utc(2027, 10, 31, 0, 30), "3:00:00"},
+                    Uoskeva::TTimeOfDay{3, 30, 0}, Utc(2027, 10, 31, 0, 30), "3:00:00"},
+        // 02:00 to 03:00 skipped on 28 March 2027 and twice on 31 October 2027.
+        TChangeCase{"BerlinSkippedOnTheDay", Berlin, InZone(Berlin, 2027, 3, 28, 1, 0),
+                    Uoskeva::TTimeOfDay{2, 30, 0}, Utc(2027, 3, 28, 1, 0), "1:00:00"},
+        TChangeCase{"BerlinDoubledOnTheDay", Berlin, InZone(Berlin, 2027, 10, 31, 1, 0),
+                    Uoskeva::TTimeOfDay{2, 30, 0}, Utc(2027, 10, 31, 0, 30), "1:30:00"},
         // 02:00 to 03:00 skipped on 14 March 2027.
         TChangeCase{"NewYorkSkippedFromTheEveningBefore", NewYork,
-                    InZone(NewYork, 2027, 3, 13, 23, 0), QTime(2, 30), Utc(2027, 3, 14, 7, 0),
-                    "3:00:00"},
+                    InZone(NewYork, 2027, 3, 13, 23, 0), Uoskeva::TTimeOfDay{2, 30, 0},
+                    Utc(2027, 3, 14, 7, 0), "3:00:00"},
         // 01:00 to 02:00 twice on 7 November 2027, a day of 25 hours.
         TChangeCase{"NewYorkDoubledOnTheDay", NewYork, InZone(NewYork, 2027, 11, 7, 0, 0),
-                    QTime(1, 30), Utc(2027, 11, 7, 5, 30), "1:30:00"},
+                    Uoskeva::TTimeOfDay{1, 30, 0}, Utc(2027, 11, 7, 5, 30), "1:30:00"},
         TChangeCase{"NewYorkAfterTheDoubledHourOnTheDay", NewYork,
-                    InZone(NewYork, 2027, 11, 7, 0, 0), QTime(23, 0), Utc(2027, 11, 8, 4, 0),
-                    "1d 00:00:00"},
+                    InZone(NewYork, 2027, 11, 7, 0, 0), Uoskeva::TTimeOfDay{23, 0, 0},
+                    Utc(2027, 11, 8, 4, 0), "1d 00:00:00"},
         // The New Year's midnight skipped (1996: from -03 to UTC at midnight) and doubled
         // (1944: from -06 to -07 a minute after midnight).
         TChangeCase{"NewYearSkipped", "America/Danmarkshavn",
@@ -364,7 +381,7 @@ TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
     Now = At(2027, 1, 1, 0, 0, 0);
     Countdown().Step();
     struct TCase {
-        QDateTime Now;
+        int64_t Now;
         bool Rush;
     };
     const TCase cases[] = {
@@ -374,7 +391,7 @@ TEST_F(CountdownTest, LauncherFiresAtItsFastestForOneMinute) {
         {At(2026, 12, 31, 23, 59, 0), false},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Now.toString().toStdString());
+        SCOPED_TRACE(c.Now);
         Now = c.Now;
         EXPECT_EQ(Countdown().InFinaleRush(), c.Rush);
         Show->LaunchEvent(); // with the greeting on, it would wait 4000 ms otherwise

@@ -15,9 +15,9 @@ using Uoskeva::ReadGreeting;
 using Uoskeva::TGreetingCharacters;
 
 TGreetingCharacters Characters(const char* text) {
-    const auto read = ReadGreeting(QString::fromUtf8(text));
-    if (const auto* why = std::get_if<QString>(&read))
-        ADD_FAILURE() << text << " refused: " << why->toStdString();
+    const auto read = ReadGreeting(text);
+    if (const auto* why = std::get_if<std::string>(&read))
+        ADD_FAILURE() << text << " refused: " << *why;
     return std::get_if<TGreetingCharacters>(&read) ? std::get<TGreetingCharacters>(read)
                                                    : TGreetingCharacters{};
 }
@@ -32,25 +32,41 @@ TEST(GreetingText, IsCutIntoTheCharactersTheEyeSees) {
     EXPECT_EQ(Characters(std::string(40, 'W').c_str()).size(), 40u);
 }
 
-TEST(GreetingText, RefusesWhatCannotBeOneLineOfGreeting) {
+// Each refusal says what is wrong in words a user can act on.
+TEST(GreetingText, RefusesWhatCannotBeOneLineOfGreetingAndSaysWhy) {
+    std::string accents = "e";
+    for (int i = 0; i < 12; ++i)
+        accents += "\u0301";
     const struct {
-        const char* Text;
+        std::string Text;
         const char* Why;
     } cases[] = {
         {"", "is empty"},
         {" \u00a0 ", "is empty"},
-        {"12345678901234567890123456789012345678901", "41 characters"},
-        {"A\tB", "control"},
-        {"A\nB", "control"},
-        {"A\x1b[31mB", "control"},
-        {"A\u2028B", "control"},
+        {"12345678901234567890123456789012345678901", "has 41 characters, at most 40"},
+        {"A\tB", "has a control character"},
+        {"A\nB", "has a control character"},
+        {"A\x1b[31mB", "has a control character"},
+        {"A\u2028B", "has a control character"},
+        {"caf\xc3", "is not valid UTF-8"},      // a sequence cut short
+        {"\xff\xfe", "is not valid UTF-8"},     // bytes that lead nothing
+        {"\xc0\xaf", "is not valid UTF-8"},     // an overlong slash
+        {"\xed\xa0\x80", "is not valid UTF-8"}, // a surrogate
+        {"A\ufffdB", "is not valid UTF-8"},     // what a decoder left of such bytes
+        {"\u200b\u200d\u2060", "only invisible characters"},
+        {" \u3164 \ufe0f", "only invisible characters"},
+        {accents, "has 12 marks piled on one letter, at most 5"},
     };
     for (const auto& c : cases) {
-        const auto read = ReadGreeting(QString::fromUtf8(c.Text));
-        ASSERT_TRUE(std::holds_alternative<QString>(read)) << c.Text;
-        EXPECT_TRUE(std::get<QString>(read).contains(c.Why))
-            << std::get<QString>(read).toStdString();
+        const auto read = ReadGreeting(c.Text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.Text;
+        EXPECT_NE(std::get<std::string>(read).find(c.Why), std::string::npos)
+            << std::get<std::string>(read);
     }
+    // Scripts with marks of their own keep them: Vietnamese, pointed Hebrew.
+    EXPECT_EQ(Characters("Vi\u1ec7t").size(), 4u);
+    EXPECT_EQ(Characters("\u05e9\u05c1\u05b8\u05e0\u05b8\u05d4").size(), 3u);
+    EXPECT_EQ(Characters("\u200fA\u200d").size(), 1u) << "invisible characters at the ends go";
 }
 
 TEST(GreetingText, LettersOfEveryScriptAreDrawnAndUnassignedOnesAreNot) {
@@ -60,8 +76,8 @@ TEST(GreetingText, LettersOfEveryScriptAreDrawnAndUnassignedOnesAreNot) {
                                         font),
               std::nullopt);
     // U+0378 is assigned to nothing: no font has it.
-    EXPECT_EQ(Uoskeva::UndrawnCharacter(Characters("AB\u0378C"), font),
-              QString::fromUtf8("\u0378"));
+    EXPECT_EQ(Uoskeva::UndrawnCharacter(Characters("AB\u0378C"), font), "\u0378");
+    EXPECT_EQ(Uoskeva::DescribeCharacter("\u0378"), "\"\u0378\" (U+0378)");
 }
 
 // The line keeps the margin on both sides: the widest text shrinks, a short one keeps its size.

@@ -6,6 +6,7 @@
 #include "parts/tower.h"
 #include "steer/options_apply.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -89,7 +90,8 @@ TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
     options.CountdownTime = QTime(23, 59, 30);
     ApplyOptions(form.Steered(), options);
     EXPECT_TRUE(form.CountdownShow.IsOn());
-    EXPECT_EQ(form.CountdownShow.Target().time(), QTime(23, 59, 30));
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(form.CountdownShow.Target()).time(),
+              QTime(23, 59, 30));
 }
 
 std::vector<int32_t> RocketPoolSizes(const TForm1& form) {

@@ -5,6 +5,7 @@
 #include "parts/greeting.h"
 #include "parts/greeting_fit.h"
 #include "parts/greeting_text.h"
+#include "platform/text_drawer.h"
 #include "show_under_test.h"
 #include "steer/greeting_dialog.h"
 
@@ -29,7 +30,7 @@ using Uoskeva::TGreetingCharacters;
 constexpr int32_t Standing = 3;
 
 TGreetingCharacters Words(const char* text) {
-    return std::get<TGreetingCharacters>(Uoskeva::ReadGreeting(QString::fromUtf8(text)));
+    return std::get<TGreetingCharacters>(Uoskeva::ReadGreeting(text));
 }
 
 // Ticks from the request until the last of Count letters has landed, as for the bar's own.
@@ -136,6 +137,69 @@ TEST_F(OwnGreetingTest, LettersOfEveryScriptFlyInAndStandDrawn) {
             }
         EXPECT_GT(StepUntil(0, 4000), 0) << "the run ends";
     }
+}
+
+// Right-to-left words stand as they read, the first letter rightmost, and fly in in reading
+// order: letter 1 rises first.
+TEST_F(OwnGreetingTest, RightToLeftWordsStandAsTheyReadAndFlyInInReadingOrder) {
+    for (const char* text : {"\u05e9\u05e0\u05d4 \u05d8\u05d5\u05d1\u05d4",
+                             "\u0633\u0646\u0629 \u0633\u0639\u064a\u062f\u0629"}) {
+        SCOPED_TRACE(text);
+        Fly(text);
+        const auto count = static_cast<int32_t>(Words(text).size());
+        ASSERT_EQ(Pool().Count, count);
+        ASSERT_EQ(StepUntil(Standing, 5000), StandTick(count));
+        int32_t right = Show->Album()->Width;
+        for (int32_t j = 1; j <= Pool().Count; ++j) {
+            if (!Pool().GetSprite(j)) continue;
+            EXPECT_LE(SpriteRect(j).Right, right) << "letter " << j;
+            right = SpriteRect(j).Left;
+            int32_t glyphPixels = 0;
+            EXPECT_EQ(ColoursOf(j, glyphPixels),
+                      (std::set<TColor>{Sprites::clRed, Sprites::clYellow}));
+            EXPECT_GE(glyphPixels, 8) << "letter " << j;
+        }
+        EXPECT_GT(StepUntil(0, 4000), 0) << "the run ends";
+    }
+}
+
+// Words of the Latin script of one's own are set as the engine sets the bar's greeting: the
+// same words give the same glyphs in the same places.
+TEST_F(OwnGreetingTest, LatinWordsOfOnesOwnLookAsTheBarsGreeting) {
+    Fly("HAPPY NEW YEAR");
+    for (int32_t j = 1; j <= 14; ++j) {
+        SCOPED_TRACE(j);
+        const Sprites::TToon* own = Show->Album()->FindToon("Greeting1-" + std::to_string(j));
+        const Sprites::TToon* bar = Show->Album()->FindToon("Lettres" + std::to_string(j));
+        ASSERT_TRUE(own && bar);
+        EXPECT_EQ(own->GlyphX, bar->GlyphX);
+        EXPECT_EQ(own->GlyphY, bar->GlyphY);
+        EXPECT_EQ(own->GlyphAngle, bar->GlyphAngle);
+        ASSERT_EQ(own->FrameWidth, bar->FrameWidth);
+        ASSERT_EQ(own->FrameHeight, bar->FrameHeight);
+        for (int32_t y = 0; y < own->FrameHeight; ++y)
+            for (int32_t x = 0; x < own->FrameWidth; ++x)
+                ASSERT_EQ(own->Images[0]->Pixel(x, y), bar->Images[0]->Pixel(x, y))
+                    << x << "," << y;
+    }
+}
+
+// Shaping joins Arabic letters: a letter inside a word takes another form than alone, and
+// lam with alef is one letter to the eye, as the font draws them.
+TEST(GreetingShaping, ArabicLettersTakeTheirJoinedForms) {
+    const Uoskeva::TTextDrawer& drawer = Uoskeva::TextDrawer();
+    const Uoskeva::TLineInk word =
+        drawer.DrawLine(Words("\u0633\u0639\u064a\u062f\u0629"), Uoskeva::GreetingFont);
+    const Uoskeva::TLineInk alone = drawer.DrawLine({"\u0639"}, Uoskeva::GreetingFont);
+    ASSERT_EQ(word.Letters.size(), 5u);
+    ASSERT_EQ(alone.Letters.size(), 1u);
+    EXPECT_EQ(word.Letters[1].Text, "\u0639");
+    EXPECT_NE(word.Letters[1].Ink, alone.Letters[0].Ink) << "the middle form of ain";
+
+    const Uoskeva::TLineInk peace =
+        drawer.DrawLine(Words("\u0633\u0644\u0627\u0645"), Uoskeva::GreetingFont);
+    ASSERT_EQ(peace.Letters.size(), 3u);
+    EXPECT_EQ(peace.Letters[1].Text, "\u0644\u0627");
 }
 
 TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {

@@ -11,6 +11,7 @@
 
 #include <sprites/tables.h>
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -136,7 +137,7 @@ TEST_F(TowerYearTest, TheYearStandsInTheSkylineAndFliesWithTheTower) {
 
 TEST_F(TowerYearTest, ACountdownShowsTheComingYearOnItsZonesClock) {
     // 20:00 on New Year's Eve in London is already 5 in the morning of 1 January in Tokyo.
-    const QDateTime now(QDate(2026, 12, 31), QTime(20, 0), QTimeZone::utc());
+    const int64_t now = QDateTime(QDate(2026, 12, 31), QTime(20, 0), Qt::UTC).toMSecsSinceEpoch();
     Uoskeva::TShowOptions options;
     options.Countdown = true;
     options.Zone = Uoskeva::ReadTimeZone("Asia/Tokyo");

@@ -38,7 +38,7 @@ expect_field "$program_deb" Depends 'libqt6widgets6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'fonts-liberation'
 expect_field "$program_deb" Depends 'tzdata'
-expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland$'
+expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland, fonts-dejavu-core, fonts-wqy-microhei$'
 # The codecs come only with the recording's package, which the show suggests: a recommended
 # package would be installed by default, codecs and all.
 expect_field "$program_deb" Suggests '^oskeva-record$'

@@ -131,4 +131,8 @@ class TAlbumFrame {
 // Letters a to z to A to Z, every other character as it is.
 std::string UpperName(const std::string& name);
 
+// The direction in degrees in which glyph I of a line of Count flies off, as the text toons
+// get it; for toons of glyphs drawn elsewhere.
+int32_t GlyphAngleOf(int64_t i, int64_t count);
+
 } // namespace Sprites

@@ -1,0 +1,37 @@
+#include "platform/time_zones.h"
+
+#include <chrono>
+
+namespace Uoskeva {
+
+namespace {
+
+// Enough for a show that knows no zone database: the countdown then runs on UTC.
+class TUtcOnly final : public TTimeZones {
+  public:
+    int64_t NowMs() const override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+    bool HasZone(const std::string& name) const override { return name == "UTC"; }
+    int32_t OffsetSeconds(const std::string&, int64_t) const override { return 0; }
+};
+
+std::unique_ptr<TTimeZones>& Installed() {
+    static std::unique_ptr<TTimeZones> zones = std::make_unique<TUtcOnly>();
+    return zones;
+}
+
+} // namespace
+
+std::unique_ptr<TTimeZones> InstallTimeZones(std::unique_ptr<TTimeZones> zones) {
+    if (!zones) zones = std::make_unique<TUtcOnly>();
+    Installed().swap(zones);
+    return zones;
+}
+
+const TTimeZones& TimeZones() {
+    return *Installed();
+}
+
+} // namespace Uoskeva
