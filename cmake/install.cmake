@@ -5,7 +5,6 @@
 include(CMakePackageConfigHelpers)
 
 install(TARGETS oskeva RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
-install(TARGETS oskeva-record LIBRARY DESTINATION ${OSKEVA_MODULE_DIR} COMPONENT program)
 install(FILES packaging/oskeva.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
         COMPONENT program)
 install(FILES assets/icon.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps

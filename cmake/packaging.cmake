@@ -74,4 +74,6 @@ Sprites::sprites_qt.")
 # the packaged program does the same.
 target_link_options(oskeva PRIVATE LINKER:-z,relro,-z,now)
 
+include(cmake/record_package.cmake)
+
 include(CPack)

@@ -24,7 +24,7 @@ LAYERS = [
     ("the desktop's platform", ["platform_qt/*"]),
     ("recording", ["record/*"]),
     ("window", ["form", "timer"]),
-    ("steering", ["steer/*", "newyear/countdown_show", "newyear/click_launch"]),
+    ("steering", ["steer/*"]),
     ("presenting", ["present/*"]),
     ("the New Year's logic", ["newyear/*"]),
     ("the driver", ["show_driver"]),

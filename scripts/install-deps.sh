@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation
           # the greeting's tests in Hebrew and Arabic
           fonts-dejavu-core
-          # the zones --zone counts in, read by Qt's time zones
+          # the zones --zone counts in, read by Qt's time zones, and the daylight-saving
+          # changes of real zones that the countdown's tests read
           tzdata
           fontconfig xvfb xauth x11-apps x11-utils imagemagick xdotool ccache
           # the Debian packages and the files the desktop reads: built, checked, validated
@@ -19,8 +20,6 @@ packages=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts
           strace linux-perf
           # sound, when asked for: OpenAL's headers (the library is opened at run time)
           libopenal-dev
-          # the countdown's tests read the daylight-saving changes of real time zones
-          tzdata
           # recording: FFmpeg's libraries for the module the program opens when it records,
           # and the ffmpeg tool that the tests decode recordings with
           pkg-config libavcodec-dev libavformat-dev libavutil-dev libswresample-dev ffmpeg

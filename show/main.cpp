@@ -1,6 +1,7 @@
 #include "form.h"
 #include "platform_qt/qt_platform.h"
 #include "present/present_platform.h"
+#include "present/qt_messages.h"
 #include "present/quit_on_signals.h"
 #include "present/screen_depth.h"
 #include "present/screensaver.h"
@@ -76,6 +77,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
             std::optional<uint64_t> hostId) {
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
+    Uoskeva::KeepOutUnsetRuntimeDirWarning();
     QApplication app(argc, argv);
     Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();

@@ -56,6 +56,10 @@ TQuitOnSignals::~TQuitOnSignals() {
     SignalPipe = {-1, -1};
 }
 
+void EndBySignalOnceCleanedUp(int signal) {
+    ReceivedSignal = signal;
+}
+
 void EndByReceivedSignal() {
     const int signal = ReceivedSignal;
     if (signal == 0) return;

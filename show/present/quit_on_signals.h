@@ -24,5 +24,8 @@ class TQuitOnSignals {
 // Once everything is cleaned up: when a TQuitOnSignals ended the event loop, ends the
 // program by that signal with its default action; otherwise returns.
 void EndByReceivedSignal();
+// For an end that a signal asked for without the event loop (a recording cut short): the
+// signal EndByReceivedSignal ends the program by.
+void EndBySignalOnceCleanedUp(int signal);
 
 } // namespace Uoskeva

@@ -1,5 +1,7 @@
 #include "destination.h"
 
+#include "steer/printable.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +26,7 @@ void GiveUsualRights(int file) {
 
 } // namespace
 
-TDestination::TDestination(std::string path) : Final(std::move(path)) {
+TDestination::TDestination(std::string path) : Final(std::move(path)), Printed(Printable(Final)) {
     const std::filesystem::path final(Final);
     const std::filesystem::path directory =
         final.has_parent_path() ? final.parent_path() : std::filesystem::path(".");
@@ -35,7 +37,7 @@ TDestination::TDestination(std::string path) : Final(std::move(path)) {
     name.push_back('\0');
     const int file = mkstemp(name.data());
     if (file < 0) {
-        Why = "cannot write " + Final + ": " + std::strerror(errno);
+        Why = "cannot write " + Printed + ": " + std::strerror(errno);
         return;
     }
     GiveUsualRights(file);
@@ -47,9 +49,30 @@ TDestination::~TDestination() {
     if (Ready() && !Committed) std::remove(Temporary.c_str());
 }
 
+bool TDestination::Write(std::span<const char> bytes) {
+    const int file = open(Temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    bool written = file >= 0;
+    while (written && !bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count == 0) errno = EIO; // a regular file never takes nothing, but a loop must end
+        written = count > 0;
+        if (written) bytes = bytes.subspan(static_cast<size_t>(count));
+    }
+    // errno stays that of the first failure: close() succeeds after a refused write.
+    const int failure = errno;
+    if (file >= 0 && close(file) != 0 && written) return Failed(errno);
+    return written || Failed(failure);
+}
+
+bool TDestination::Failed(int error) {
+    Why = "cannot write " + Printed + ": " + std::strerror(error);
+    return false;
+}
+
 bool TDestination::Commit() {
     if (std::rename(Temporary.c_str(), Final.c_str()) != 0) {
-        Why = "cannot write " + Final + ": " + std::strerror(errno);
+        Why = "cannot write " + Printed + ": " + std::strerror(errno);
         return false;
     }
     Committed = true;

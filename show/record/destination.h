@@ -2,6 +2,7 @@
 // Where a recording is written: a temporary file beside the final name, renamed onto it only
 // once the file is whole, so no half-written file ever stands under the name the user gave.
 
+#include <span>
 #include <string>
 
 namespace Uoskeva::Record {
@@ -18,11 +19,19 @@ class TDestination {
     bool Ready() const { return !Temporary.empty(); }
     const std::string& TemporaryPath() const { return Temporary; }
     const std::string& FinalPath() const { return Final; }
+    // The final name as messages print it.
+    const std::string& Name() const { return Printed; }
+    // Writes `bytes` into the temporary file; false, with Error() saying why, when the
+    // system refuses them (a full disk, a file size limit).
+    bool Write(std::span<const char> bytes);
     bool Commit();
     const std::string& Error() const { return Why; }
 
   private:
+    bool Failed(int error);
+
     std::string Final;
+    std::string Printed;
     std::string Temporary;
     std::string Why;
     bool Committed = false;

@@ -8,8 +8,8 @@ namespace {
 
 volatile std::sig_atomic_t Asked = 0;
 
-void Ask(int) {
-    Asked = 1;
+void Ask(int signal) {
+    Asked = signal;
 }
 
 void Handle(int signal, void (*handler)(int), int flags) {
@@ -37,8 +37,8 @@ void ReportFileLimitsAsErrors() {
     Handle(SIGXFSZ, SIG_IGN, 0);
 }
 
-bool TInterruption::Requested() const {
-    return Asked != 0;
+int TInterruption::Signal() const {
+    return Asked;
 }
 
 } // namespace Uoskeva::Record

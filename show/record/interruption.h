@@ -11,7 +11,9 @@ class TInterruption {
     TInterruption(const TInterruption&) = delete;
     TInterruption& operator=(const TInterruption&) = delete;
 
-    bool Requested() const;
+    bool Requested() const { return Signal() != 0; }
+    // The signal that asked, 0 while none did.
+    int Signal() const;
 };
 
 // A file grown past its size limit is a write error to report, not a reason to die.

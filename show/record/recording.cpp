@@ -4,6 +4,7 @@
 #include "filming.h"
 #include "frame_picture.h"
 #include "interruption.h"
+#include "present/quit_on_signals.h"
 #include "progress_line.h"
 #include "steer/options_apply.h"
 #include "writer_module.h"
@@ -11,7 +12,6 @@
 #include "sound/sound_bank.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -51,9 +51,10 @@ QSize FrameSize(const TRecordOptions& record) {
 }
 
 std::unique_ptr<TVideoWriter> OpenWriter(const TShowOptions& options, QSize size,
-                                         const std::string& path, std::string& error) {
+                                         const TDestination& destination, std::string& error) {
     TVideoSettings settings;
-    settings.Path = path;
+    settings.Path = destination.TemporaryPath();
+    settings.Name = destination.Name();
     settings.Container = ContainerOf(options.Record.Format);
     settings.Width = size.width();
     settings.Height = size.height();
@@ -68,52 +69,68 @@ bool AddFrame(TVideoWriter& writer, const QImage& image) {
                            static_cast<int32_t>(image.bytesPerLine()));
 }
 
-void SayStopped(int64_t frames, int32_t fps, const std::string& path) {
-    std::fprintf(stderr, "oskeva: stopped after %.1f s of show; %s holds them\n",
-                 static_cast<double>(frames) / fps, path.c_str());
-}
-
-int RecordVideo(TFilming& filming, const TShowOptions& options, TDestination& destination) {
-    const TRecordOptions& record = options.Record;
-    TFramePicture picture(filming.Scene().size(), FrameSize(record), options.Scale);
-    const QSize size = record.BareScene ? filming.Scene().size() : picture.Size();
-    std::string error;
-    const auto writer = OpenWriter(options, size, destination.TemporaryPath(), error);
-    if (!writer) return Fail(error);
-
-    const TInterruption interruption;
+// Runs the show to the moment of each frame in turn and hands it to `take`, until the last
+// frame, an interruption, or `take` fails. Returns the frames taken.
+template <typename TTake>
+int64_t FilmFrames(TFilming& filming, const TRecordOptions& record,
+                   const TInterruption& interruption, TTake&& take) {
     const int64_t frames = FrameCount(record);
     TProgressLine progress(frames, record.Fps);
     int64_t frame = 0;
     for (; frame < frames && !interruption.Requested(); ++frame) {
         filming.RunUntil(MomentOf(frame, record.Fps));
-        const bool written =
-            AddFrame(*writer, picture.Of(filming.Scene())) && writer->AddAudio(filming.TakeSound());
-        if (!written) return Fail(writer->Error());
+        if (!take()) break;
         progress.Show(frame + 1);
     }
     progress.End();
+    return frame;
+}
+
+void SayStopped(int64_t frames, int32_t fps, const TDestination& destination) {
+    std::fprintf(stderr, "oskeva: stopped after %.1f s of show; %s holds what was filmed\n",
+                 static_cast<double>(frames) / fps, destination.Name().c_str());
+}
+
+int RecordVideo(TFilming& filming, const TShowOptions& options, TDestination& destination,
+                const TInterruption& interruption) {
+    const TRecordOptions& record = options.Record;
+    TFramePicture picture(filming.Scene().size(), FrameSize(record), options.Scale);
+    const QSize size = record.BareScene ? filming.Scene().size() : picture.Size();
+    std::string error;
+    const auto writer = OpenWriter(options, size, destination, error);
+    if (!writer) return Fail(error);
+
+    bool failed = false;
+    const int64_t frames = FilmFrames(filming, record, interruption, [&] {
+        failed = !AddFrame(*writer, picture.Of(filming.Scene())) ||
+                 !writer->AddAudio(filming.TakeSound());
+        return !failed;
+    });
+    if (failed) return Fail(writer->Error());
     // The sound runs to the end of the last picture.
-    filming.RunUntil(MomentOf(frame, record.Fps));
+    filming.RunUntil(MomentOf(frames, record.Fps));
     if (!writer->AddAudio(filming.TakeSound()) || !writer->Finish()) return Fail(writer->Error());
-    if (frame < frames) SayStopped(frame, record.Fps, destination.FinalPath());
+    if (interruption.Requested()) SayStopped(frames, record.Fps, destination);
     return 0;
 }
 
-int RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& destination) {
-    TFramePicture picture(filming.Scene().size(), FrameSize(options.Record), options.Scale);
-    filming.RunUntil(std::llround(options.Record.Seconds * 1000.0));
+// The scene at the end of the duration; cut short, the scene at the moment reached.
+int RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& destination,
+                  const TInterruption& interruption) {
+    const TRecordOptions& record = options.Record;
+    TFramePicture picture(filming.Scene().size(), FrameSize(record), options.Scale);
+    const int64_t frames = FilmFrames(filming, record, interruption, [] { return true; });
+    if (interruption.Requested())
+        SayStopped(frames, record.Fps, destination);
+    else
+        filming.RunUntil(std::llround(record.Seconds * 1000.0));
     // Encoded in memory and written by us: a failed write is ours to report, in one line.
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     picture.Of(filming.Scene()).save(&buffer, "PNG");
-    QFile file(QString::fromStdString(destination.TemporaryPath()));
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(encoded) == encoded.size() && file.flush();
-    if (!written)
-        return Fail("cannot write " + destination.FinalPath() + ": " +
-                    file.errorString().toStdString());
+    if (!destination.Write({encoded.constData(), static_cast<size_t>(encoded.size())}))
+        return Fail(destination.Error());
     return 0;
 }
 
@@ -126,11 +143,14 @@ int RecordShow(const TShowOptions& options) {
     if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
     TDestination destination(options.Record.Path.toStdString());
     if (!destination.Ready()) return Fail(destination.Error());
+    const TInterruption interruption;
     const int status = options.Record.Format == TRecordFormat::Png
-                           ? RecordPicture(filming, options, destination)
-                           : RecordVideo(filming, options, destination);
+                           ? RecordPicture(filming, options, destination, interruption)
+                           : RecordVideo(filming, options, destination, interruption);
     if (status != 0) return status;
     if (!destination.Commit()) return Fail(destination.Error());
+    // The file is whole, and shorter than asked: a script learns it from how the program ends.
+    EndBySignalOnceCleanedUp(interruption.Signal());
     return 0;
 }
 

@@ -13,6 +13,7 @@ enum class TContainer { Mp4, Webm, Gif };
 
 struct TVideoSettings {
     std::string Path; // written as it is: the caller renames it once finished
+    std::string Name; // the file as messages name it: the final name, made printable
     TContainer Container = TContainer::Mp4;
     int32_t Width = 0;
     int32_t Height = 0;
@@ -30,7 +31,7 @@ class TVideoWriter {
     virtual bool AddAudio(std::span<const float> stereo) = 0;
     // Flushes the encoders and closes the file; a file not finished is not playable.
     virtual bool Finish() = 0;
-    // Why the last call failed, on one line.
+    // Why the last call failed, on one line that names the file by its Name.
     virtual std::string Error() const = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "writer_module.h"
 
+#include "steer/printable.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -10,6 +12,10 @@ namespace Uoskeva::Record {
 namespace {
 
 constexpr char ModuleName[] = "oskeva-record.so";
+// The module comes in a package of its own, so that the show's package does not bring the
+// codecs to everyone who only watches.
+const std::string NotInstalledLine = std::string("cannot record videos: ") + ModuleName +
+                                     " is not installed (install the package oskeva-record)";
 
 // Only beside the program itself (the build) and in its own library directory (the
 // package): never a directory the environment names, so no one can slip in other code.
@@ -21,23 +27,27 @@ std::vector<std::filesystem::path> ModulePlaces() {
     return {directory / ModuleName, directory.parent_path() / OSKEVA_MODULE_DIR / ModuleName};
 }
 
-// Loaded once and kept for the life of the program: the writers it makes run its code.
+// Loaded once and kept for the life of the program: the writers it makes run its code. A
+// module that is there but cannot be used is what the message names, not a place without one.
 TOpenVideoWriter LoadModule(std::string& error) {
     static TOpenVideoWriter open = nullptr;
     if (open) return open;
-    std::string tried;
+    std::string why;
     for (const auto& place : ModulePlaces()) {
+        std::error_code failed;
+        if (!std::filesystem::exists(place, failed)) continue;
         void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
-            tried = dlerror();
+            if (why.empty()) why = Printable(std::string(dlerror()));
             continue;
         }
         open = reinterpret_cast<TOpenVideoWriter>(dlsym(module, OpenVideoWriterSymbol));
         if (open) return open;
-        tried = place.string() + " has no " + OpenVideoWriterSymbol;
+        if (why.empty())
+            why = Printable(place.string()) + " has no entry point " + OpenVideoWriterSymbol;
         dlclose(module);
     }
-    error = "cannot record: " + (tried.empty() ? std::string(ModuleName) + " not found" : tried);
+    error = why.empty() ? NotInstalledLine : "cannot record: " + why;
     return nullptr;
 }
 

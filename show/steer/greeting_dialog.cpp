@@ -3,8 +3,6 @@
 #include "parts/greeting_text.h"
 
 #include <QLineEdit>
-#include <QList>
-#include <QStringList>
 #include <QWindow>
 
 #include <variant>

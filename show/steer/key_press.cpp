@@ -10,7 +10,9 @@ namespace Uoskeva {
 namespace {
 
 std::optional<TKeyPress> ReadPress(const QString& text) {
-    static const QRegularExpression pattern("^([0-9]{1,6}(?:\\.[0-9]{1,3})?):(.+)$");
+    // Anchored at the very end: "$" alone would also match before a last newline.
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("([0-9]{1,6}(?:\\.[0-9]{1,3})?):(.+)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return std::nullopt;
     // A letter names its key whatever its case, as the keys do without Shift.
@@ -21,12 +23,24 @@ std::optional<TKeyPress> ReadPress(const QString& text) {
     return TKeyPress{std::llround(match.captured(1).toDouble() * 1000.0), key};
 }
 
+// Spaces around a press are allowed ("3:V, 8:S"); a newline or a tab is not, as in no other
+// value of the command line.
+QString WithoutSpacesAround(const QString& part) {
+    qsizetype first = 0;
+    qsizetype end = part.size();
+    while (first < end && part[first] == ' ')
+        ++first;
+    while (end > first && part[end - 1] == ' ')
+        --end;
+    return part.mid(first, end - first);
+}
+
 } // namespace
 
 std::optional<std::vector<TKeyPress>> ReadPresses(const QString& text) {
     std::vector<TKeyPress> presses;
     for (const QString& part : text.split(',')) {
-        const auto press = ReadPress(part.trimmed());
+        const auto press = ReadPress(WithoutSpacesAround(part));
         if (!press) return std::nullopt;
         presses.push_back(*press);
     }

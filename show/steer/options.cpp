@@ -3,6 +3,7 @@
 #include "newyear/countdown_zone.h"
 #include "option_values.h"
 #include "parts/greeting_text.h"
+#include "printable.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -229,21 +230,6 @@ TOptionsExit Refuse(const QString& line) {
     return {QString("%1: %2").arg(Program, line).toStdString(), 2};
 }
 
-// A refused value is quoted on the error line as it was typed, its control characters
-// written out, so that a newline in it cannot break the message in two.
-QString Quoted(const QString& value) {
-    QString text = "\"";
-    for (const QChar c : value) {
-        if (c == '\n')
-            text += "\\n";
-        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            text += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
-        else
-            text += c;
-    }
-    return text + "\"";
-}
-
 TOptionsExit BadValue(const TOptionRule& rule, const QString& value) {
     if (rule.Reason)
         return Refuse(QString("--%1 %2 %3").arg(rule.Name, Quoted(value), rule.Reason(value)));
@@ -308,8 +294,8 @@ std::optional<TOptionsExit> ReadScreenSaverWindow(TShowOptions& options) {
     options.WindowId = ReadWindowId(variable);
     if (options.WindowId) return std::nullopt;
     return Refuse(QString("XSCREENSAVER_WINDOW (read with --root) must be an X window id, "
-                          "decimal or 0x hex, not \"%1\"")
-                      .arg(variable));
+                          "decimal or 0x hex, not %1")
+                      .arg(Quoted(variable)));
 }
 
 // The recording's companions mean nothing to a window, and a recording has no window.
@@ -320,6 +306,7 @@ std::optional<TOptionsExit> CheckRecording(const QCommandLineParser& parser,
             if (parser.isSet(windowOption))
                 return Refuse(
                     QString("--record draws no window; leave out --%1").arg(windowOption));
+        if (const auto refusal = RefuseForFormat(options.Record)) return Refuse(*refusal);
         return std::nullopt;
     }
     for (const char* companion : {"duration", "size", "fps", "start-time"})

@@ -1,12 +1,14 @@
 #include "press_schedule.h"
 
+#include "printable.h"
+
 #include <QAction>
 #include <QTimer>
 
 namespace Uoskeva {
 
 QString UnknownKeyLine(const QString& key) {
-    return QString("--press takes keys of the keys table (oskeva --help), not \"%1\"").arg(key);
+    return QString("--press takes keys of the keys table (oskeva --help), not %1").arg(Quoted(key));
 }
 
 TPressSchedule::TPressSchedule(const TShowActions& actions, std::vector<TKeyPress> presses)

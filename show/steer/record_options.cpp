@@ -33,7 +33,8 @@ bool ReadRecordSize(const QString& text, TRecordOptions& record) {
         record.BareScene = true;
         return true;
     }
-    static const QRegularExpression pattern("^([0-9]+)x([0-9]+)$");
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("([0-9]+)x([0-9]+)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch()) return false;
     const auto width = ReadWholeNumber(match.captured(1), SmallestSide, LargestSide);
@@ -46,7 +47,8 @@ bool ReadRecordSize(const QString& text, TRecordOptions& record) {
 
 // Seconds with up to three decimals: a recording is cut at a millisecond.
 bool ReadRecordSeconds(const QString& text, TRecordOptions& record) {
-    static const QRegularExpression pattern("^[0-9]{1,6}(\\.[0-9]{1,3})?$");
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("[0-9]{1,6}(\\.[0-9]{1,3})?"));
     if (!pattern.match(text).hasMatch()) return false;
     const double seconds = text.toDouble();
     if (seconds > LongestRecording) return false;
@@ -63,6 +65,14 @@ bool ReadRecordFps(const QString& text, TRecordOptions& record) {
 bool ReadStartTime(const QString& text, TRecordOptions& record) {
     record.StartTime = ReadTimeOfDay(text);
     return record.StartTime.has_value();
+}
+
+std::optional<QString> RefuseForFormat(const TRecordOptions& record) {
+    if (record.Format != TRecordFormat::Gif || record.Fps <= HighestGifFps) return std::nullopt;
+    return QString("--fps takes 1 to %1 for a .gif (its delays are hundredths of a second, "
+                   "and players slow down shorter ones), not %2")
+        .arg(HighestGifFps)
+        .arg(record.Fps);
 }
 
 } // namespace Uoskeva

@@ -26,6 +26,10 @@ struct TRecordOptions {
 inline constexpr int32_t SmallestSide = 16;
 inline constexpr int32_t LargestSide = 7680;
 inline constexpr double LongestRecording = 24 * 3600.0;
+// A GIF stores each picture's delay in hundredths of a second, and browsers and most players
+// show a delay of 0 or 1 as 10: above 50 pictures a second some delays would be 1, and the
+// file would play several times too slowly (above 100, two pictures would share a moment).
+inline constexpr int32_t HighestGifFps = 50;
 
 // Each reader takes the value as typed and returns false when it is not one it knows.
 bool ReadRecordPath(const QString& text, TRecordOptions& record);
@@ -33,5 +37,8 @@ bool ReadRecordSize(const QString& text, TRecordOptions& record);
 bool ReadRecordSeconds(const QString& text, TRecordOptions& record);
 bool ReadRecordFps(const QString& text, TRecordOptions& record);
 bool ReadStartTime(const QString& text, TRecordOptions& record);
+
+// The line that refuses the options together, or nothing when the file can hold them.
+std::optional<QString> RefuseForFormat(const TRecordOptions& record);
 
 } // namespace Uoskeva

@@ -42,6 +42,8 @@ TEST(RecordOptions, EachValueReachesItsSetting) {
          [](auto& o) { return o.Record.Size == QSize(16, 7680); }},
         {CommandLine({"--record", "a.mp4", "--duration", "0.25", "--fps", "120"}),
          [](auto& o) { return o.Record.Seconds == 0.25 && o.Record.Fps == 120; }},
+        {CommandLine({"--record", "a.gif", "--fps", "50", "--press", " 1:V , 2:S "}),
+         [](auto& o) { return o.Record.Fps == 50 && o.Presses.size() == 2; }},
         {CommandLine({"--record", "a.mp4", "--start-time", "23:59:45"}),
          [](auto& o) { return o.Record.StartTime == QTime(23, 59, 45); }},
         {CommandLine({"--press", "20:E,3:v,3:S,8.5:+,9:F11,10:Ctrl+Q"}),
@@ -90,6 +92,15 @@ TEST(RecordOptions, BadValuesAndLoneCompanionsEndWithOneLine) {
         CommandLine({"--press", "3:V,"}),
         CommandLine({"--press", "-1:V"}),
         CommandLine({"--press", "3:"}),
+        // A final newline is no part of a value, here as in every other option.
+        CommandLine({"--press", "1:V\n"}),
+        CommandLine({"--press", "1:V\n,2:S"}),
+        CommandLine({"--press", "\t1:V"}),
+        CommandLine({"--record", "a.mp4", "--size", "640x360\n"}),
+        CommandLine({"--record", "a.mp4", "--duration", "1\n"}),
+        // A GIF's delays are hundredths of a second, and players slow down those below 2.
+        CommandLine({"--record", "a.gif", "--fps", "51"}),
+        CommandLine({"--record", "a.gif", "--fps", "120"}),
     };
     for (const QStringList& arguments : refused) {
         const auto result = ParseOptions(arguments);

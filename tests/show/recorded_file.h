@@ -28,19 +28,25 @@ inline QProcessEnvironment ProgramEnvironment() {
     return environment;
 }
 
-// The program with `arguments`, through `bash -c PREFIX "$0" "$@"` when a prefix is given
+// `program` with `arguments`, through `bash -c PREFIX "$0" "$@"` when a prefix is given
 // (a ulimit, say); waits for it to end.
-inline TRun RunProgram(const QStringList& arguments, const QString& shellPrefix = {}) {
+inline TRun RunProgramAt(const QString& program, const QStringList& arguments,
+                         const QString& shellPrefix = {},
+                         const QProcessEnvironment& environment = ProgramEnvironment()) {
     QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment());
+    process.setProcessEnvironment(environment);
     if (shellPrefix.isEmpty())
-        process.start(OSKEVA_PROGRAM, arguments);
+        process.start(program, arguments);
     else
-        process.start("bash", QStringList{"-c", shellPrefix + " \"$0\" \"$@\"", OSKEVA_PROGRAM} +
-                                  arguments);
+        process.start("bash",
+                      QStringList{"-c", shellPrefix + " \"$0\" \"$@\"", program} + arguments);
     process.waitForFinished(600000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+inline TRun RunProgram(const QStringList& arguments, const QString& shellPrefix = {}) {
+    return RunProgramAt(OSKEVA_PROGRAM, arguments, shellPrefix);
 }
 
 inline QByteArray Ffmpeg(const QStringList& arguments) {

@@ -15,10 +15,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -183,23 +187,77 @@ TEST(Recording, ABurstIsHeardWithinAFrameOfItsCloudLightingUp) {
     EXPECT_GT(loudest, 8 * before + 1e4) << "cloud at " << lit << " s, before " << before;
 }
 
-TEST(Recording, CtrlCFinishesAPlayableFile) {
-    const QTemporaryDir dir;
-    const QString path = dir.filePath("stopped.mp4");
-    QProcess process;
-    process.setProcessEnvironment(ProgramEnvironment());
-    process.start(OSKEVA_PROGRAM, {"--record", path, "--size", "scene", "--duration", "3600"});
-    ASSERT_TRUE(process.waitForStarted());
-    // Until the recording has begun: its temporary file exists.
+// How a program run by a script ended: the signal that ended it, or 0 when it exited.
+struct TEnd {
+    int Signal = 0;
+    int Status = -1;
+    QString Errors;
+};
+
+// Starts the program, waits until its recording has begun (its hidden file is there) and a
+// little more, sends `signal`, and waits for its end.
+TEnd Interrupt(const QStringList& arguments, const QString& directory, int signal) {
+    QTemporaryFile errors;
+    EXPECT_TRUE(errors.open());
+    std::vector<std::string> words{OSKEVA_PROGRAM};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    std::vector<std::string> variables;
+    for (const QString& variable : ProgramEnvironment().toStringList())
+        variables.push_back(variable.toStdString());
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts)
+            list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(words);
+    std::vector<char*> envp = pointers(variables);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, errors.handle(), STDERR_FILENO);
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, OSKEVA_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return {};
     for (int wait = 0;
-         wait < 600 && QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).isEmpty(); ++wait)
+         wait < 600 && QDir(directory).entryList(QDir::Hidden | QDir::Files).isEmpty(); ++wait)
         QThread::msleep(50);
     QThread::msleep(1500);
-    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    EXPECT_FALSE(FrameDigests(path).isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList{"stopped.mp4"});
+    ::kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    TEnd end;
+    if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
+    if (WIFEXITED(status)) end.Status = WEXITSTATUS(status);
+    errors.seek(0); // the program moved the shared offset to the end
+    end.Errors = QString::fromLocal8Bit(errors.readAll());
+    return end;
+}
+
+// Ctrl+C or a polite kill: the file is finished and whole, and the program then ends by that
+// signal, so that a script can tell the file is shorter than asked for.
+TEST(Recording, AnInterruptionFinishesTheFileThenEndsByItsSignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        for (const char* name : {"stopped.mp4", "stopped.png"}) {
+            const QTemporaryDir dir;
+            const QString path = dir.filePath(name);
+            const TEnd end = Interrupt({"--record", path, "--size", "scene", "--duration", "3600"},
+                                       dir.path(), signal);
+            const std::string context = std::string(name) + ", signal " + std::to_string(signal) +
+                                        ": " + end.Errors.toStdString();
+            EXPECT_EQ(end.Signal, signal) << context;
+            EXPECT_TRUE(end.Errors.contains("stopped after")) << context;
+            if (path.endsWith(".png"))
+                EXPECT_EQ(QImage(path).size(), SceneSize) << context;
+            else
+                EXPECT_FALSE(FrameDigests(path).isEmpty()) << context;
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList{name})
+                << context;
+        }
+    }
 }
 
 TEST(Recording, AFileThatCannotBeWrittenLeavesNothingBehind) {
@@ -208,30 +266,63 @@ TEST(Recording, AFileThatCannotBeWrittenLeavesNothingBehind) {
         QStringList Arguments;
         int Status;
         QString Prefix;
+        QStringList Said;
     };
     const std::vector<Case> cases{
-        {{"--record", dir.filePath("missing/show.mp4")}, 1, {}},
-        {{"--record", dir.filePath("show.mkv")}, 2, {}},
-        {{"--record", dir.filePath("show.mp4"), "--size", "7681x100"}, 2, {}},
-        {{"--record", dir.filePath("show.mp4"), "--press", "1:Q"}, 2, {}},
-        // A disk that fills up: the file may not grow past 64 KB.
+        {{"--record", dir.filePath("missing/show.mp4")}, 1, {}, {"missing/show.mp4"}},
+        {{"--record", dir.filePath("show.mkv")}, 2, {}, {}},
+        {{"--record", dir.filePath("show.mp4"), "--size", "7681x100"}, 2, {}, {}},
+        {{"--record", dir.filePath("show.mp4"), "--press", "1:Q"}, 2, {}, {}},
+        {{"--record", dir.filePath("show.gif"), "--fps", "60"}, 2, {}, {"--fps", ".gif"}},
+        // A file that may not grow past 64 KB (4 KB): the line names the file and the reason.
         {{"--record", dir.filePath("show.mp4"), "--duration", "20", "--size", "640x360"},
          1,
-         "ulimit -f 64; exec"},
+         "ulimit -f 64; exec",
+         {"show.mp4", "File too large"}},
         {{"--record", dir.filePath("show.png"), "--size", "1920x1080", "--duration", "1"},
          1,
-         "ulimit -f 4; exec"},
+         "ulimit -f 4; exec",
+         {"show.png", "File too large"}},
+        // A name with a line break and an escape in it stays on one line.
+        {{"--record", dir.filePath("no\ndir\x1b[2J/show.png")}, 1, {}, {"no\\ndir\\x1b[2J"}},
     };
     for (const Case& c : cases) {
         const TRun run = RunProgram(c.Arguments, c.Prefix);
-        EXPECT_EQ(run.Status, c.Status) << c.Arguments.join(' ').toStdString();
-        EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
-        EXPECT_TRUE(run.Errors.startsWith("oskeva: ")) << run.Errors.toStdString();
+        const std::string context =
+            c.Arguments.join(' ').toStdString() + ": " + run.Errors.toStdString();
+        EXPECT_EQ(run.Status, c.Status) << context;
+        EXPECT_EQ(run.Errors.count('\n'), 1) << context;
+        EXPECT_TRUE(run.Errors.startsWith("oskeva: ")) << context;
+        for (const QString& said : c.Said)
+            EXPECT_TRUE(run.Errors.contains(said)) << context << " lacks " << said.toStdString();
         EXPECT_TRUE(QDir(dir.path())
                         .entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
                         .isEmpty())
-            << c.Arguments.join(' ').toStdString();
+            << context;
     }
+}
+
+// A small file system of its own, mounted for the test (the tests run as root; elsewhere the
+// test is skipped), filled up by a recording.
+TEST(Recording, AFullDiskIsNamedWithTheFile) {
+    const QTemporaryDir dir;
+    const QString disk = dir.filePath("disk");
+    ASSERT_TRUE(QDir().mkpath(disk));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=32k", "tmpfs", disk}) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    for (const QStringList& arguments :
+         {QStringList{"--record", disk + "/show.mp4", "--duration", "20", "--size", "640x360"},
+          QStringList{"--record", disk + "/show.png", "--size", "scene", "--duration", "1"}}) {
+        const TRun run = RunProgram(arguments);
+        const std::string context =
+            arguments.join(' ').toStdString() + ": " + run.Errors.toStdString();
+        EXPECT_EQ(run.Status, 1) << context;
+        EXPECT_EQ(run.Errors.count('\n'), 1) << context;
+        EXPECT_TRUE(run.Errors.contains(QFileInfo(arguments[1]).fileName())) << context;
+        EXPECT_TRUE(run.Errors.contains("No space left on device")) << context;
+        EXPECT_TRUE(QDir(disk).entryList(QDir::Hidden | QDir::Files).isEmpty()) << context;
+    }
+    EXPECT_EQ(QProcess::execute("umount", {disk}), 0);
 }
 
 TEST(Recording, ThePlainProgramLinksNoCodecLibrary) {

@@ -6,7 +6,8 @@ set -euo pipefail
 package_dir=$1 version=$2
 command -v lintian >/dev/null || { echo "FAIL: lintian is missing (scripts/install-deps.sh installs it)"; exit 1; }
 report=$(lintian --allow-root --display-level '>=info' \
-    "$package_dir/oskeva_${version}_amd64.deb" "$package_dir/libsprites-dev_${version}_amd64.deb" \
+    "$package_dir/oskeva_${version}_amd64.deb" "$package_dir/oskeva-record_${version}_amd64.deb" \
+    "$package_dir/libsprites-dev_${version}_amd64.deb" \
     "$package_dir/libsprites-qt-dev_${version}_amd64.deb" 2>&1) ||
     true
 echo "$report"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages from BUILD_DIR into OUT_DIR (emptied first), as a release
+# Builds the Debian packages from BUILD_DIR into OUT_DIR (emptied first), as a release
 # would: cpack in the build tree.
 #   package_build.sh BUILD_DIR OUT_DIR
 set -euo pipefail

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # Looks inside the packages that package_build.sh made: their control fields, their files,
 # and whether they work once unpacked into a scratch root: the program answers --version and
-# refuses a bad option, a program of the engine alone builds against its package without Qt,
-# and the example builds and runs against the engine's two packages.
+# refuses a bad option, records pictures alone and videos once the recording's package is
+# there, a program of the engine alone builds against its package without Qt, and the example
+# builds and runs against the engine's two packages.
 #   package_test.sh SOURCE_DIR PACKAGE_DIR VERSION "CXX_FLAGS"
 set -euo pipefail
 source_dir=$1 package_dir=$2 version=$3 flags=${4:-}
 program_deb=$package_dir/oskeva_${version}_amd64.deb
 dev_deb=$package_dir/libsprites-dev_${version}_amd64.deb
 qt_deb=$package_dir/libsprites-qt-dev_${version}_amd64.deb
+record_deb=$package_dir/oskeva-record_${version}_amd64.deb
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for deb in "$program_deb" "$dev_deb" "$qt_deb"; do test -f "$deb" || fail "no package $deb"; done
+for deb in "$program_deb" "$dev_deb" "$qt_deb" "$record_deb"; do test -f "$deb" || fail "no package $deb"; done
 
 # ---- control fields
 field() { dpkg-deb -f "$1" "$2"; }
@@ -21,7 +23,7 @@ expect_field() { # DEB FIELD PATTERN
     local value; value=$(field "$1" "$2")
     [[ $value =~ $3 ]] || fail "$(basename "$1"): $2 is \"$value\", expected /$3/"
 }
-for deb in "$program_deb" "$dev_deb" "$qt_deb"; do
+for deb in "$program_deb" "$dev_deb" "$qt_deb" "$record_deb"; do
     expect_field "$deb" Version "^${version//./\\.}$"
     expect_field "$deb" Architecture '^amd64$'
     expect_field "$deb" Maintainer '^[^<]+ <[^@>]+@[^>]+>$'
@@ -37,6 +39,15 @@ expect_field "$program_deb" Depends 'libc6 \(>= [0-9.]+\)'
 expect_field "$program_deb" Depends 'fonts-liberation'
 expect_field "$program_deb" Depends 'tzdata'
 expect_field "$program_deb" Recommends '^libopenal1, qt6-wayland, fonts-dejavu-core, fonts-wqy-microhei$'
+# The codecs come only with the recording's package, which the show suggests: a recommended
+# package would be installed by default, codecs and all.
+expect_field "$program_deb" Suggests '^oskeva-record$'
+! field "$program_deb" Depends | grep -q libav || fail "the show's package depends on FFmpeg"
+expect_field "$record_deb" Package '^oskeva-record$'
+expect_field "$record_deb" Section '^video$'
+expect_field "$record_deb" Depends "oskeva \\(= ${version//./\\.}\\)"
+expect_field "$record_deb" Depends 'libavcodec[0-9]+ \(>= [0-9.:~a-z-]+\)'
+expect_field "$record_deb" Depends 'libavformat[0-9]+ '
 expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'
 # The engine needs no Qt; its adapter brings it, and the engine of the same version.
@@ -50,6 +61,7 @@ expect_field "$qt_deb" Depends 'qt6-base-dev'
 dpkg-deb -c "$program_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/program.list"
 dpkg-deb -c "$dev_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/dev.list"
 dpkg-deb -c "$qt_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/qt.list"
+dpkg-deb -c "$record_deb" | awk '{print $6}' | sed 's|^\./|/|' | sort >"$scratch/record.list"
 expect_files() { # LIST PATH...
     local list=$1; shift
     for path in "$@"; do grep -qx "$path" "$list" || fail "$(basename "$list" .list) lacks $path"; done
@@ -59,8 +71,10 @@ expect_files "$scratch/program.list" /usr/bin/oskeva /usr/share/applications/osk
     /usr/share/metainfo/org.oskeva.Oskeva.metainfo.xml \
     /usr/share/xscreensaver/config/oskeva.xml \
     /usr/share/applications/screensavers/oskeva.desktop \
-    /usr/share/doc/oskeva/copyright /usr/share/doc/oskeva/changelog.gz \
-    /usr/lib/oskeva/modules/oskeva-record.so
+    /usr/share/doc/oskeva/copyright /usr/share/doc/oskeva/changelog.gz
+expect_files "$scratch/record.list" /usr/lib/oskeva/modules/oskeva-record.so \
+    /usr/share/doc/oskeva-record/copyright /usr/share/doc/oskeva-record/changelog.gz
+! grep -q 'oskeva-record.so' "$scratch/program.list" || fail "the show's package holds the recording module"
 expect_files "$scratch/dev.list" /usr/lib/libsprites.a /usr/include/sprites/sprites.h \
     /usr/lib/cmake/Sprites/SpritesConfig.cmake /usr/lib/cmake/Sprites/SpritesTargets.cmake \
     /usr/share/doc/libsprites-dev/copyright /usr/share/doc/libsprites-dev/changelog.gz
@@ -73,7 +87,7 @@ expect_files "$scratch/qt.list" /usr/lib/libsprites_qt.a /usr/include/sprites/qt
     fail "the program's package holds engine files"
 ! grep -E '^/usr/(bin|share/(applications|man|metainfo|icons|xscreensaver))/' "$scratch/dev.list" ||
     fail "the engine's package holds program files"
-shared=$(sort "$scratch"/{program,dev,qt}.list | grep -v '/$' | uniq -d)
+shared=$(sort "$scratch"/{program,dev,qt,record}.list | grep -v '/$' | uniq -d)
 [ -z "$shared" ] || fail "files in two packages: $shared"
 
 # ---- unpacked into a scratch root
@@ -114,9 +128,18 @@ status=0
 "$root/usr/bin/oskeva" --speed 99 2>"$scratch/refusal" || status=$?
 [ "$status" -eq 2 ] || fail "the unpacked oskeva --speed 99 exited with $status, expected 2"
 grep -q -- "--speed" "$scratch/refusal" || fail "the refusal does not name --speed"
-# Recording opens the module from the program's own library directory.
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/oskeva" --record "$scratch/moment.gif" --size 64x64 \
-    --duration 0.2 2>"$scratch/record.log" || { cat "$scratch/record.log"; fail "the unpacked oskeva does not record"; }
+# Without the recording's package: pictures are recorded, a video names the package to install.
+record() { QT_QPA_PLATFORM=offscreen "$root/usr/bin/oskeva" --record "$@" --size 64x64 --duration 0.2; }
+record "$scratch/moment.png" 2>"$scratch/record.log" ||
+    { cat "$scratch/record.log"; fail "the unpacked show alone does not record a picture"; }
+status=0
+record "$scratch/moment.gif" 2>"$scratch/record.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "install the package oskeva-record" "$scratch/record.log" ||
+    { cat "$scratch/record.log"; fail "the show alone records a video with status $status"; }
+# With it, recording opens the module from the program's own library directory.
+dpkg -x "$record_deb" "$root"
+record "$scratch/moment.gif" 2>"$scratch/record.log" ||
+    { cat "$scratch/record.log"; fail "the unpacked oskeva does not record"; }
 [ "$(head -c 6 "$scratch/moment.gif")" = GIF89a ] || fail "the unpacked oskeva wrote no GIF"
 
 # The manual as man finds it: by name, in section 6 of the unpacked root, readable.
@@ -135,4 +158,4 @@ cmake --build "$scratch/build" >"$scratch/build.log" ||
     { cat "$scratch/build.log"; fail "the example does not build against the package"; }
 QT_QPA_PLATFORM=offscreen timeout 30 "$scratch/build/bouncing" --frames 30 ||
     fail "the example built against the package did not run"
-echo "PASS: the packages are well formed; unpacked, oskeva answers, the engine builds alone without Qt, and the example builds and runs"
+echo "PASS: the packages are well formed; unpacked, oskeva answers, records pictures alone and videos with oskeva-record, the engine builds alone without Qt, and the example builds and runs"

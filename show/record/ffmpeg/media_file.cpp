@@ -16,6 +16,16 @@ const char* MuxerName(TContainer container) {
     return "";
 }
 
+// An MP4 with its index (the moov atom) first, so a browser plays it while it downloads: the
+// muxer moves the index to the front when it finishes the file.
+int WriteHeader(AVFormatContext& file, TContainer container) {
+    AVDictionary* options = nullptr;
+    if (container == TContainer::Mp4) av_dict_set(&options, "movflags", "+faststart", 0);
+    const int result = avformat_write_header(&file, &options);
+    av_dict_free(&options);
+    return result;
+}
+
 } // namespace
 
 std::unique_ptr<TMediaFile> TMediaFile::Open(const TVideoSettings& settings, std::string& error) {
@@ -29,6 +39,7 @@ TMediaFile::~TMediaFile() {
 }
 
 bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
+    Name = settings.Name;
     // What goes wrong is said in one line of ours; the libraries' own chatter stays out.
     av_log_set_level(AV_LOG_QUIET);
     // The muxer is named, not guessed: the file is written under a temporary name.
@@ -46,12 +57,12 @@ bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
     }
     result = avio_open(&File->pb, settings.Path.c_str(), AVIO_FLAG_WRITE);
     if (result < 0) {
-        error = "cannot write " + settings.Path + ": " + AvError(result);
+        error = "cannot write " + Name + ": " + AvError(result);
         return false;
     }
-    result = avformat_write_header(File, nullptr);
+    result = WriteHeader(*File, settings.Container);
     if (result < 0) {
-        error = "cannot write " + settings.Path + ": " + AvError(result);
+        error = "cannot write " + Name + ": " + AvError(result);
         return false;
     }
     return true;
@@ -59,23 +70,27 @@ bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
 
 bool TMediaFile::AddFrame(const uint32_t* pixels, int32_t stride) {
     const int result = Video->Add(pixels, stride, *this);
-    return result >= 0 || Failed("cannot encode a picture", result);
+    return result >= 0 || Failed("cannot encode a picture of " + Name, result);
 }
 
 bool TMediaFile::AddAudio(std::span<const float> stereo) {
     if (!Audio) return true;
     const int result = Audio->Add(stereo, *this);
-    return result >= 0 || Failed("cannot encode the sound", result);
+    return result >= 0 || Failed("cannot encode the sound of " + Name, result);
 }
 
 bool TMediaFile::Finish() {
     if (Finished) return LastError.empty();
     Finished = true;
-    if (int result = Video->Flush(*this); result < 0) return Failed("cannot encode", result);
+    if (int result = Video->Flush(*this); result < 0)
+        return Failed("cannot encode " + Name, result);
     if (Audio)
-        if (int result = Audio->Flush(*this); result < 0) return Failed("cannot encode", result);
-    if (int result = av_write_trailer(File); result < 0) return Failed("cannot write", result);
-    if (int result = avio_closep(&File->pb); result < 0) return Failed("cannot write", result);
+        if (int result = Audio->Flush(*this); result < 0)
+            return Failed("cannot encode " + Name, result);
+    if (int result = av_write_trailer(File); result < 0)
+        return Failed("cannot write " + Name, result);
+    if (int result = avio_closep(&File->pb); result < 0)
+        return Failed("cannot write " + Name, result);
     return LastError.empty();
 }
 
@@ -88,8 +103,8 @@ bool TMediaFile::Write(AVPacket& packet, const AVCodecContext& codec, int stream
     const int result = av_interleaved_write_frame(File, &packet);
     // A full disk shows first in the byte stream's error, before any call fails.
     const int streamError = File->pb ? File->pb->error : 0;
-    if (result < 0) return Failed("cannot write", result);
-    if (streamError < 0) return Failed("cannot write", streamError);
+    if (result < 0) return Failed("cannot write " + Name, result);
+    if (streamError < 0) return Failed("cannot write " + Name, streamError);
     return true;
 }
 

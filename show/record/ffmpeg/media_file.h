@@ -35,6 +35,7 @@ class TMediaFile final : public TVideoWriter, private TEncoderOutput {
     AVFormatContext* File = nullptr; // owned; freed by Close
     std::unique_ptr<TVideoStream> Video;
     std::unique_ptr<TAudioStream> Audio;
+    std::string Name;
     std::string LastError;
     bool Finished = false;
 };

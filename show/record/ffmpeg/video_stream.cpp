@@ -28,24 +28,39 @@ const char* EncoderName(TContainer container) {
     return "";
 }
 
-// Chosen by measuring speed, memory and size on recordings of the show (README,
-// "Recording"). Without look-ahead and B-frames x264 keeps a handful of pictures instead of
-// dozens (1920 x 1080: about 110 MB instead of 300) for files larger by half, which stay
-// small: the scene is mostly still. Below 1920 x 1080 veryfast makes files a quarter smaller
-// at little cost; from there on it costs a third more time than ultrafast, which the speed
-// that large pictures need cannot spare.
-constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
+// Chosen by measuring speed, memory and size on recordings of the show (docs/recording.md).
+// Without look-ahead and B-frames x264 keeps a handful of pictures instead of dozens
+// (1920 x 1080: about 110 MB instead of 500) for files larger by half, which stay small: the
+// scene is mostly still. Each size gets the smallest file that keeps its speed goal: veryfast
+// below 1920 x 1080; from there ultrafast with arithmetic coding (Main profile instead of
+// Constrained Baseline: files 14 % smaller for about 15 % more CPU; superfast, a third
+// smaller, took 28 % more, which 3 x real time cannot spare); plain ultrafast from
+// 3840 x 2160, which even so records slower than real time.
+struct TX264Choice {
+    const char* Preset;
+    const char* Params; // empty: the preset's own
+};
 
-const char* X264Preset(const AVCodecContext& codec) {
+constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
+constexpr int64_t SmallestPlainUltraFastArea = 3840 * 2160;
+
+TX264Choice X264ChoiceFor(const AVCodecContext& codec) {
     const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
-    return area < SmallestUltraFastArea ? "veryfast" : "ultrafast";
+    if (area < SmallestUltraFastArea) return {"veryfast", ""};
+    if (area < SmallestPlainUltraFastArea) return {"ultrafast", "cabac=1"};
+    return {"ultrafast", ""};
 }
 
 void TuneEncoder(AVCodecContext& codec, TContainer container) {
     if (container == TContainer::Mp4) {
-        av_opt_set(codec.priv_data, "preset", X264Preset(codec), 0);
+        const TX264Choice choice = X264ChoiceFor(codec);
+        av_opt_set(codec.priv_data, "preset", choice.Preset, 0);
+        // Also leaves the threads to x264, which then cuts each picture into slices, one per
+        // thread: measured, one thread costs as much CPU and makes files 1 to 2 % smaller,
+        // but uses one core of two.
         av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
         av_opt_set(codec.priv_data, "crf", "20", 0);
+        if (*choice.Params) av_opt_set(codec.priv_data, "x264-params", choice.Params, 0);
     } else if (container == TContainer::Webm) {
         av_opt_set(codec.priv_data, "deadline", "realtime", 0);
         av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
@@ -55,6 +70,17 @@ void TuneEncoder(AVCodecContext& codec, TContainer container) {
         av_opt_set_int(codec.priv_data, "crf", 30, 0);
         codec.bit_rate = 0;
     }
+}
+
+// What the pictures are, for players that convert them back: the show's colours are sRGB (the
+// primaries of BT.709, and a transfer players treat as BT.709's), converted to limited-range
+// YUV with BT.601's matrix (yuv_picture.h). Untagged, players guess BT.709's matrix for HD
+// sizes and shift the colours.
+void TagColours(AVCodecContext& codec) {
+    codec.colorspace = AVCOL_SPC_SMPTE170M;
+    codec.color_range = AVCOL_RANGE_MPEG;
+    codec.color_primaries = AVCOL_PRI_BT709;
+    codec.color_trc = AVCOL_TRC_BT709;
 }
 
 } // namespace
@@ -85,11 +111,13 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     Codec->time_base = {1, settings.Fps};
     Codec->framerate = {settings.Fps, 1};
     Codec->gop_size = 2 * settings.Fps;
-    Codec->colorspace = AVCOL_SPC_SMPTE170M;
-    Codec->color_range = AVCOL_RANGE_MPEG;
+    TagColours(*Codec);
     TuneEncoder(*Codec, settings.Container);
     if (!OpenEncoder(*Codec, added, "video", error)) return false;
     StreamIndex = added.Stream->index;
+    // Read by the WebM muxer as each picture's duration: without it, players that take the
+    // rate from the file (GStreamer) find none.
+    added.Stream->avg_frame_rate = Codec->framerate;
 
     Picture->format = Codec->pix_fmt;
     Picture->width = Codec->width;
