@@ -1,5 +1,6 @@
 #include "frame_picture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Uoskeva::Record {
@@ -11,20 +12,25 @@ TFramePicture::TFramePicture(QSize scene, QSize size, TScaleMode mode) : Bare(si
     Scaler.Configure(scene, PlaceScene(scene, size, mode), mode);
 }
 
-const QImage& TFramePicture::Of(const QImage& scene) {
-    if (Bare) return scene;
-    const QRect changed = ChangedRows(scene);
-    if (changed.isEmpty()) return Frame;
-    Scaler.Scale(scene, changed, Frame);
-    Last = scene.copy();
-    return Frame;
+TFramePicture::TFrame TFramePicture::Of(const QImage& scene) {
+    const bool first = Last.size() != scene.size();
+    const QRect changed = ChangedArea(scene);
+    if (!changed.isEmpty()) Remember(scene, changed);
+    if (Bare) return {scene, changed};
+    if (changed.isEmpty()) return {Frame, {}};
+    const QRect scaled = Scaler.Scale(scene, changed, Frame);
+    // The black around the scene is new too.
+    return {Frame, first ? Frame.rect() : scaled};
 }
 
-QRect TFramePicture::ChangedRows(const QImage& scene) const {
+QRect TFramePicture::ChangedArea(const QImage& scene) const {
     if (Last.size() != scene.size()) return scene.rect();
+    const auto row = [](const QImage& image, int y) {
+        return reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    };
     const auto bytes = static_cast<size_t>(scene.width()) * 4;
     const auto differs = [&](int y) {
-        return std::memcmp(scene.constScanLine(y), Last.constScanLine(y), bytes) != 0;
+        return std::memcmp(row(scene, y), row(Last, y), bytes) != 0;
     };
     int top = 0;
     while (top < scene.height() && !differs(top))
@@ -33,7 +39,34 @@ QRect TFramePicture::ChangedRows(const QImage& scene) const {
     int bottom = scene.height() - 1;
     while (!differs(bottom))
         --bottom;
-    return QRect(0, top, scene.width(), bottom - top + 1);
+    // Each row in the band narrows the columns still to look at from either side.
+    int left = scene.width(), right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const uint32_t* now = row(scene, y);
+        const uint32_t* before = row(Last, y);
+        for (int x = 0; x < left; ++x)
+            if (now[x] != before[x]) {
+                left = x;
+                break;
+            }
+        for (int x = scene.width() - 1; x > right; --x)
+            if (now[x] != before[x]) {
+                right = x;
+                break;
+            }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Only the changed rows are copied: the rest of the last scene is the scene already.
+void TFramePicture::Remember(const QImage& scene, const QRect& changed) {
+    if (Last.size() != scene.size()) {
+        Last = scene.copy();
+        return;
+    }
+    const auto bytes = static_cast<size_t>(scene.width()) * 4;
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        std::memcpy(Last.scanLine(y), scene.constScanLine(y), bytes);
 }
 
 QSize TFramePicture::Size() const {

@@ -64,9 +64,11 @@ std::unique_ptr<TVideoWriter> OpenWriter(const TShowOptions& options, QSize size
     return OpenVideoWriter(settings, error);
 }
 
-bool AddFrame(TVideoWriter& writer, const QImage& image) {
-    return writer.AddFrame(reinterpret_cast<const uint32_t*>(image.constBits()),
-                           static_cast<int32_t>(image.bytesPerLine()));
+bool AddFrame(TVideoWriter& writer, const TFramePicture::TFrame& frame) {
+    const QRect& changed = frame.Changed;
+    return writer.AddFrame(reinterpret_cast<const uint32_t*>(frame.Image.constBits()),
+                           static_cast<int32_t>(frame.Image.bytesPerLine()),
+                           {changed.x(), changed.y(), changed.width(), changed.height()});
 }
 
 // Runs the show to the moment of each frame in turn and hands it to `take`, until the last
@@ -128,7 +130,7 @@ int RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& 
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    picture.Of(filming.Scene()).save(&buffer, "PNG");
+    picture.Of(filming.Scene()).Image.save(&buffer, "PNG");
     if (!destination.Write({encoded.constData(), static_cast<size_t>(encoded.size())}))
         return Fail(destination.Error());
     return 0;

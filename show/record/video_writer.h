@@ -22,11 +22,21 @@ struct TVideoSettings {
     int32_t SampleRate = 0;
 };
 
+// A rectangle of a picture, in pixels.
+struct TPictureArea {
+    int32_t X = 0;
+    int32_t Y = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
 class TVideoWriter {
   public:
     virtual ~TVideoWriter() = default;
-    // One picture of Width x Height pixels, 0xffRRGGBB words, `stride` bytes a row.
-    virtual bool AddFrame(const uint32_t* pixels, int32_t stride) = 0;
+    // One picture of Width x Height pixels, 0xffRRGGBB words, `stride` bytes a row. Every
+    // pixel that differs from the last picture lies in `changed` (the first picture is new
+    // everywhere, whatever it says): the writer converts only that area again.
+    virtual bool AddFrame(const uint32_t* pixels, int32_t stride, const TPictureArea& changed) = 0;
     // Interleaved left, right, in [-1, 1]; any number of frames.
     virtual bool AddAudio(std::span<const float> stereo) = 0;
     // Flushes the encoders and closes the file; a file not finished is not playable.

@@ -68,8 +68,8 @@ bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
     return true;
 }
 
-bool TMediaFile::AddFrame(const uint32_t* pixels, int32_t stride) {
-    const int result = Video->Add(pixels, stride, *this);
+bool TMediaFile::AddFrame(const uint32_t* pixels, int32_t stride, const TPictureArea& changed) {
+    const int result = Video->Add(pixels, stride, changed, *this);
     return result >= 0 || Failed("cannot encode a picture of " + Name, result);
 }
 

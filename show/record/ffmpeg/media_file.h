@@ -19,7 +19,7 @@ class TMediaFile final : public TVideoWriter, private TEncoderOutput {
     static std::unique_ptr<TMediaFile> Open(const TVideoSettings& settings, std::string& error);
     ~TMediaFile() override;
 
-    bool AddFrame(const uint32_t* pixels, int32_t stride) override;
+    bool AddFrame(const uint32_t* pixels, int32_t stride, const TPictureArea& changed) override;
     bool AddAudio(std::span<const float> stereo) override;
     bool Finish() override;
     std::string Error() const override { return LastError; }

@@ -130,10 +130,11 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     return true;
 }
 
-int TVideoStream::Add(const uint32_t* pixels, int32_t stride, TEncoderOutput& output) {
+int TVideoStream::Add(const uint32_t* pixels, int32_t stride, const TPictureArea& changed,
+                      TEncoderOutput& output) {
     // The encoder may still hold the last frame's buffer.
     if (const int result = av_frame_make_writable(Picture.get()); result < 0) return result;
-    if (const int result = Convert(pixels, stride); result < 0) return result;
+    if (const int result = Convert(pixels, stride, changed); result < 0) return result;
     Picture->pts = NextPts++;
     return EncodeAndWrite(*Codec, Picture.get(), StreamIndex, output);
 }
@@ -142,12 +143,12 @@ int TVideoStream::Flush(TEncoderOutput& output) {
     return EncodeAndWrite(*Codec, nullptr, StreamIndex, output);
 }
 
-int TVideoStream::Convert(const uint32_t* pixels, int32_t stride) {
+int TVideoStream::Convert(const uint32_t* pixels, int32_t stride, const TPictureArea& changed) {
     if (!Yuv) {
         Quantise(pixels, stride);
         return 0;
     }
-    Yuv->Convert(pixels, stride,
+    Yuv->Convert(pixels, stride, changed,
                  {{Picture->data[0], Picture->data[1], Picture->data[2]},
                   {Picture->linesize[0], Picture->linesize[1], Picture->linesize[2]}});
     PadEdges();

@@ -18,14 +18,15 @@ class TVideoStream {
     // Adds the stream to `file`; nullptr with `error` set when the codec is missing.
     static std::unique_ptr<TVideoStream> Open(AVFormatContext& file, const TVideoSettings& settings,
                                               std::string& error);
-    int Add(const uint32_t* pixels, int32_t stride, TEncoderOutput& output);
+    int Add(const uint32_t* pixels, int32_t stride, const TPictureArea& changed,
+            TEncoderOutput& output);
     int Flush(TEncoderOutput& output);
 
     TVideoStream() = default;
 
   private:
     bool Configure(AVFormatContext& file, const TVideoSettings& settings, std::string& error);
-    int Convert(const uint32_t* pixels, int32_t stride);
+    int Convert(const uint32_t* pixels, int32_t stride, const TPictureArea& changed);
     void Quantise(const uint32_t* pixels, int32_t stride);
     void PadEdges();
 

@@ -2,31 +2,43 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 namespace Uoskeva::Record {
 
 namespace {
 
-int32_t Red(uint32_t p) {
-    return static_cast<int32_t>((p >> 16) & 0xff);
+// BT.601, limited range, in 8-bit fixed point. Every sum fits 16 bits (luma at most 56 228,
+// chroma within +-28 688), so the loops below may use 16-bit lanes.
+uint8_t Luma(uint32_t p) {
+    const auto r = static_cast<uint16_t>((p >> 16) & 0xff);
+    const auto g = static_cast<uint16_t>((p >> 8) & 0xff);
+    const auto b = static_cast<uint16_t>(p & 0xff);
+    const auto sum = static_cast<uint16_t>(66 * r + 129 * g + 25 * b + 128);
+    return static_cast<uint8_t>((sum >> 8) + 16);
 }
-int32_t Green(uint32_t p) {
-    return static_cast<int32_t>((p >> 8) & 0xff);
+uint8_t BlueDifference(int16_t r, int16_t g, int16_t b) {
+    const auto sum = static_cast<int16_t>(-38 * r - 74 * g + 112 * b + 128);
+    return static_cast<uint8_t>((sum >> 8) + 128);
 }
-int32_t Blue(uint32_t p) {
-    return static_cast<int32_t>(p & 0xff);
+uint8_t RedDifference(int16_t r, int16_t g, int16_t b) {
+    const auto sum = static_cast<int16_t>(112 * r - 94 * g - 18 * b + 128);
+    return static_cast<uint8_t>((sum >> 8) + 128);
 }
 
-// BT.601, limited range, in 8-bit fixed point.
-uint8_t Luma(uint32_t p) {
-    return static_cast<uint8_t>(((66 * Red(p) + 129 * Green(p) + 25 * Blue(p) + 128) >> 8) + 16);
-}
-uint8_t BlueDifference(int32_t r, int32_t g, int32_t b) {
-    return static_cast<uint8_t>(((-38 * r - 74 * g + 112 * b + 128) >> 8) + 128);
-}
-uint8_t RedDifference(int32_t r, int32_t g, int32_t b) {
-    return static_cast<uint8_t>(((112 * r - 94 * g - 18 * b + 128) >> 8) + 128);
+// The rounded means of red, green and blue over four pixels. Red and blue are summed in the
+// two halves of one word, green in another: each sum is at most 1 020, so the halves never
+// carry into each other.
+struct TMean {
+    int16_t R, G, B;
+};
+TMean MeanOf(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    constexpr uint32_t Halves = 0x00ff00ff;
+    const uint32_t redBlue = (a & Halves) + (b & Halves) + (c & Halves) + (d & Halves);
+    const uint32_t green =
+        ((a >> 8) & 0xff) + ((b >> 8) & 0xff) + ((c >> 8) & 0xff) + ((d >> 8) & 0xff);
+    return {static_cast<int16_t>(((redBlue >> 16) + 2) >> 2),
+            static_cast<int16_t>((green + 2) >> 2),
+            static_cast<int16_t>(((redBlue & 0xffff) + 2) >> 2)};
 }
 
 const uint32_t* Row(const uint32_t* pixels, int32_t stride, int32_t y) {
@@ -34,61 +46,70 @@ const uint32_t* Row(const uint32_t* pixels, int32_t stride, int32_t y) {
                                              static_cast<std::ptrdiff_t>(y) * stride);
 }
 
+void LumaRow(const uint32_t* pixels, uint8_t* luma, int32_t count) {
+    for (int32_t x = 0; x < count; ++x)
+        luma[x] = Luma(pixels[x]);
+}
+
+// `blocks` blocks of 2 x 2 pixels from two rows, starting at column 0 of each.
+void ChromaRow(const uint32_t* top, const uint32_t* bottom, uint8_t* u, uint8_t* v,
+               int32_t blocks) {
+    for (int32_t i = 0; i < blocks; ++i) {
+        const TMean mean = MeanOf(top[2 * i], top[2 * i + 1], bottom[2 * i], bottom[2 * i + 1]);
+        u[i] = BlueDifference(mean.R, mean.G, mean.B);
+        v[i] = RedDifference(mean.R, mean.G, mean.B);
+    }
+}
+
+// Rounds [begin, end) out to even bounds, within [0, size).
+void ToEvenBounds(int32_t& begin, int32_t& end, int32_t size) {
+    begin = std::clamp(begin, 0, size) & ~1;
+    end = std::clamp(end, 0, size);
+    end = std::min(size, end + (end & 1));
+}
+
 } // namespace
 
-TYuvPicture::TYuvPicture(int32_t width, int32_t height)
-    : Width(width), Height(height), Last(static_cast<size_t>(width) * height) {}
+TYuvPicture::TYuvPicture(int32_t width, int32_t height) : Width(width), Height(height) {}
 
-void TYuvPicture::Convert(const uint32_t* pixels, int32_t stride, const TYuvPlanes& planes) {
-    for (int32_t y = 0; y < Height; y += 2) {
-        if (!First && RowsUnchanged(pixels, stride, y)) continue;
-        ConvertRows(pixels, stride, y, planes);
-        Remember(pixels, stride, y);
-    }
+void TYuvPicture::Convert(const uint32_t* pixels, int32_t stride, const TPictureArea& changed,
+                          const TYuvPlanes& planes) {
+    const TPictureArea area = Blocks(First ? TPictureArea{0, 0, Width, Height} : changed);
     First = false;
+    if (area.Width <= 0) return;
+    for (int32_t y = area.Y; y < area.Y + area.Height; y += 2)
+        ConvertRows(pixels, stride, y, area.X, area.X + area.Width, planes);
 }
 
-bool TYuvPicture::RowsUnchanged(const uint32_t* pixels, int32_t stride, int32_t y) const {
-    const size_t bytes = static_cast<size_t>(Width) * 4;
-    for (int32_t row = y; row < std::min(y + 2, Height); ++row)
-        if (std::memcmp(Row(pixels, stride, row), &Last[static_cast<size_t>(row) * Width], bytes))
-            return false;
-    return true;
+TPictureArea TYuvPicture::Blocks(const TPictureArea& changed) const {
+    if (changed.Width <= 0 || changed.Height <= 0) return {};
+    int32_t left = changed.X, right = changed.X + changed.Width;
+    int32_t top = changed.Y, bottom = changed.Y + changed.Height;
+    ToEvenBounds(left, right, Width);
+    ToEvenBounds(top, bottom, Height);
+    if (left >= right || top >= bottom) return {};
+    return {left, top, right - left, bottom - top};
 }
 
-void TYuvPicture::Remember(const uint32_t* pixels, int32_t stride, int32_t y) {
-    for (int32_t row = y; row < std::min(y + 2, Height); ++row)
-        std::memcpy(&Last[static_cast<size_t>(row) * Width], Row(pixels, stride, row),
-                    static_cast<size_t>(Width) * 4);
-}
-
-// Two rows of luma and one of each chroma, the chroma the mean of each 2 x 2 block; an odd
-// last column or row repeats its edge pixel.
-void TYuvPicture::ConvertRows(const uint32_t* pixels, int32_t stride, int32_t y,
-                              const TYuvPlanes& planes) {
-    const uint32_t* top = Row(pixels, stride, y);
-    const uint32_t* bottom = Row(pixels, stride, std::min(y + 1, Height - 1));
-    uint8_t* lumaTop = planes.Data[0] + static_cast<std::ptrdiff_t>(y) * planes.Stride[0];
-    uint8_t* lumaBottom = lumaTop + planes.Stride[0];
-    uint8_t* u = planes.Data[1] + static_cast<std::ptrdiff_t>(y / 2) * planes.Stride[1];
-    uint8_t* v = planes.Data[2] + static_cast<std::ptrdiff_t>(y / 2) * planes.Stride[2];
-    const bool hasBottom = y + 1 < Height;
-    for (int32_t x = 0; x < Width; ++x) {
-        lumaTop[x] = Luma(top[x]);
-        if (hasBottom) lumaBottom[x] = Luma(bottom[x]);
-    }
-    for (int32_t x = 0; x < Width; x += 2) {
-        const int32_t right = std::min(x + 1, Width - 1);
-        const uint32_t block[4] = {top[x], top[right], bottom[x], bottom[right]};
-        int32_t r = 0, g = 0, b = 0;
-        for (const uint32_t p : block) {
-            r += Red(p);
-            g += Green(p);
-            b += Blue(p);
-        }
-        u[x / 2] = BlueDifference((r + 2) / 4, (g + 2) / 4, (b + 2) / 4);
-        v[x / 2] = RedDifference((r + 2) / 4, (g + 2) / 4, (b + 2) / 4);
-    }
+// Two rows of luma and one of each chroma from columns [left, right), left even; the chroma
+// is the mean of each 2 x 2 block, and an odd last column or row repeats its edge pixel.
+void TYuvPicture::ConvertRows(const uint32_t* pixels, int32_t stride, int32_t y, int32_t left,
+                              int32_t right, const TYuvPlanes& planes) const {
+    const uint32_t* top = Row(pixels, stride, y) + left;
+    const uint32_t* bottom = Row(pixels, stride, std::min(y + 1, Height - 1)) + left;
+    uint8_t* lumaTop = planes.Data[0] + static_cast<std::ptrdiff_t>(y) * planes.Stride[0] + left;
+    uint8_t* u = planes.Data[1] + static_cast<std::ptrdiff_t>(y / 2) * planes.Stride[1] + left / 2;
+    uint8_t* v = planes.Data[2] + static_cast<std::ptrdiff_t>(y / 2) * planes.Stride[2] + left / 2;
+    const int32_t count = right - left;
+    LumaRow(top, lumaTop, count);
+    if (y + 1 < Height) LumaRow(bottom, lumaTop + planes.Stride[0], count);
+    const int32_t pairs = count / 2;
+    ChromaRow(top, bottom, u, v, pairs);
+    if (count % 2 == 0) return;
+    const int32_t last = count - 1;
+    const TMean mean = MeanOf(top[last], top[last], bottom[last], bottom[last]);
+    u[pairs] = BlueDifference(mean.R, mean.G, mean.B);
+    v[pairs] = RedDifference(mean.R, mean.G, mean.B);
 }
 
 } // namespace Uoskeva::Record
