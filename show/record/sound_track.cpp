@@ -8,7 +8,7 @@ namespace Uoskeva::Record {
 
 class TSoundTrack::TSink final : public Sound::TSoundSink {
   public:
-    explicit TSink(TSoundTrack& track) : Track(track), Mixer(track.Bank) { Track.Live = &Mixer; }
+    explicit TSink(TSoundTrack& track) : Track(track), Mixer(track.Bank()) { Track.Live = &Mixer; }
     ~TSink() override { Retire(); }
     TSink(const TSink&) = delete;
     TSink& operator=(const TSink&) = delete;
@@ -25,7 +25,12 @@ class TSoundTrack::TSink final : public Sound::TSoundSink {
     Sound::TMixer Mixer;
 };
 
-TSoundTrack::TSoundTrack() : Bank(Sound::MakeSoundBank()) {}
+TSoundTrack::TSoundTrack() = default;
+
+const Sound::TSoundBank& TSoundTrack::Bank() {
+    if (!Made) Made = std::make_unique<const Sound::TSoundBank>(Sound::MakeSoundBank());
+    return *Made;
+}
 
 TShowSound::TSinkMaker TSoundTrack::SinkMaker() {
     return [this] { return std::make_unique<TSink>(*this); };

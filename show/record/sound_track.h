@@ -8,6 +8,7 @@
 #include "sound/sound_bank.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Uoskeva::Record {
@@ -29,7 +30,11 @@ class TSoundTrack {
   private:
     class TSink;
 
-    const Sound::TSoundBank Bank;
+    // Made when the sound first goes on: a recording without sound never needs it, and
+    // making it took two fifths of the program's start.
+    const Sound::TSoundBank& Bank();
+
+    std::unique_ptr<const Sound::TSoundBank> Made;
     Sound::TMixer* Live = nullptr; // the mixer of the sink that is on, owned by it
     int64_t FramesMixed = 0;
     std::vector<float> Mixed;

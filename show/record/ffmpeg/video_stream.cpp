@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <cstring>
+#include <cstdlib>
 
 namespace Uoskeva::Record {
 
@@ -61,6 +62,7 @@ void TuneEncoder(AVCodecContext& codec, TContainer container) {
         av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
         av_opt_set(codec.priv_data, "crf", "20", 0);
         if (*choice.Params) av_opt_set(codec.priv_data, "x264-params", choice.Params, 0);
+        if (const char* e = std::getenv("EXP_X264")) av_opt_set(codec.priv_data, "x264-params", e, 0);
     } else if (container == TContainer::Webm) {
         av_opt_set(codec.priv_data, "deadline", "realtime", 0);
         av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
