@@ -5,6 +5,38 @@
 
 namespace Uoskeva::Record {
 
+namespace {
+
+// Pixels are compared a run at a time, which memcmp does with wide loads, and one at a time
+// only within the run that differs.
+constexpr int Run = 16;
+
+bool RunDiffers(const uint32_t* a, const uint32_t* b, int from, int to) {
+    return std::memcmp(a + from, b + from, static_cast<size_t>(to - from) * 4) != 0;
+}
+
+// The first column before `end` where the rows differ, or `end`.
+int FirstDifference(const uint32_t* a, const uint32_t* b, int end) {
+    int from = 0;
+    while (from < end && !RunDiffers(a, b, from, std::min(from + Run, end)))
+        from += Run;
+    for (int x = from; x < std::min(from + Run, end); ++x)
+        if (a[x] != b[x]) return x;
+    return end;
+}
+
+// The last column in [begin, width) where the rows differ, or begin - 1.
+int LastDifference(const uint32_t* a, const uint32_t* b, int begin, int width) {
+    int to = width;
+    while (to > begin && !RunDiffers(a, b, std::max(to - Run, begin), to))
+        to -= Run;
+    for (int x = to - 1; x >= std::max(to - Run, begin); --x)
+        if (a[x] != b[x]) return x;
+    return begin - 1;
+}
+
+} // namespace
+
 TFramePicture::TFramePicture(QSize scene, QSize size, TScaleMode mode) : Bare(size.isEmpty()) {
     if (Bare) return;
     Frame = QImage(size, QImage::Format_RGB32);
@@ -39,21 +71,15 @@ QRect TFramePicture::ChangedArea(const QImage& scene) const {
     int bottom = scene.height() - 1;
     while (!differs(bottom))
         --bottom;
-    // Each row in the band narrows the columns still to look at from either side.
+    // Each row that differs narrows the columns still to look at from either side; a row that
+    // is the same costs one compare of the whole row.
     int left = scene.width(), right = -1;
     for (int y = top; y <= bottom; ++y) {
+        if (!differs(y)) continue;
         const uint32_t* now = row(scene, y);
         const uint32_t* before = row(Last, y);
-        for (int x = 0; x < left; ++x)
-            if (now[x] != before[x]) {
-                left = x;
-                break;
-            }
-        for (int x = scene.width() - 1; x > right; --x)
-            if (now[x] != before[x]) {
-                right = x;
-                break;
-            }
+        left = std::min(left, FirstDifference(now, before, left));
+        right = std::max(right, LastDifference(now, before, right + 1, scene.width()));
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }

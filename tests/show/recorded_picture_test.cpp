@@ -141,4 +141,24 @@ TEST(RecordedPicture, AFrameSaysWhichPartOfItChanged) {
     EXPECT_EQ(bare.Of(scene).Changed, QRect(QPoint(7, 4), QPoint(39, 4)));
 }
 
+// A few pixels changed anywhere, across the runs the rows are compared in: the changed area is
+// exactly the rectangle around them.
+TEST(RecordedPicture, TheChangedAreaIsTheBoundsOfTheChangedPixels) {
+    std::mt19937 random(7);
+    const QSize sceneSize(70, 20);
+    QImage scene = Scene(sceneSize);
+    TFramePicture bare(sceneSize, {}, TScaleMode::Whole);
+    bare.Of(scene);
+    for (int round = 0; round < 200; ++round) {
+        QRect bounds;
+        const int count = 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < count; ++i) {
+            const QPoint at(static_cast<int>(random() % 70), static_cast<int>(random() % 20));
+            scene.setPixel(at, 0xff000000 | static_cast<uint32_t>(round * 4 + i + 1)); // new
+            bounds |= QRect(at, QSize(1, 1));
+        }
+        ASSERT_EQ(bare.Of(scene).Changed, bounds) << "round " << round;
+    }
+}
+
 } // namespace
