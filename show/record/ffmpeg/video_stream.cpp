@@ -5,7 +5,7 @@ extern "C" {
 }
 
 #include <cstring>
-#include <cstdlib>
+#include <string>
 
 namespace Uoskeva::Record {
 
@@ -36,10 +36,10 @@ const char* EncoderName(TContainer container) {
 // below 1920 x 1080; from there ultrafast with arithmetic coding (Main profile instead of
 // Constrained Baseline: files 14 % smaller for about 15 % more CPU; superfast, a third
 // smaller, took 28 % more, which 3 x real time cannot spare); plain ultrafast from
-// 3840 x 2160, which even so records slower than real time.
+// 3840 x 2160.
 struct TX264Choice {
     const char* Preset;
-    const char* Params; // empty: the preset's own
+    bool Cabac; // on top of the preset
 };
 
 constexpr int64_t SmallestUltraFastArea = 1920 * 1080;
@@ -47,22 +47,25 @@ constexpr int64_t SmallestPlainUltraFastArea = 3840 * 2160;
 
 TX264Choice X264ChoiceFor(const AVCodecContext& codec) {
     const int64_t area = static_cast<int64_t>(codec.width) * codec.height;
-    if (area < SmallestUltraFastArea) return {"veryfast", ""};
-    if (area < SmallestPlainUltraFastArea) return {"ultrafast", "cabac=1"};
-    return {"ultrafast", ""};
+    if (area < SmallestUltraFastArea) return {"veryfast", false};
+    if (area < SmallestPlainUltraFastArea) return {"ultrafast", true};
+    return {"ultrafast", false};
 }
 
 void TuneEncoder(AVCodecContext& codec, TContainer container) {
     if (container == TContainer::Mp4) {
         const TX264Choice choice = X264ChoiceFor(codec);
         av_opt_set(codec.priv_data, "preset", choice.Preset, 0);
-        // Also leaves the threads to x264, which then cuts each picture into slices, one per
-        // thread: measured, one thread costs as much CPU and makes files 1 to 2 % smaller,
-        // but uses one core of two.
         av_opt_set(codec.priv_data, "tune", "zerolatency", 0);
         av_opt_set(codec.priv_data, "crf", "20", 0);
-        if (*choice.Params) av_opt_set(codec.priv_data, "x264-params", choice.Params, 0);
-        if (const char* e = std::getenv("EXP_X264")) av_opt_set(codec.priv_data, "x264-params", e, 0);
+        // The number of threads stays x264's (one and a half per core), but each encodes a
+        // picture of its own instead of a slice of the same one, as zerolatency would have
+        // it: the call that hands over a picture returns while the last ones are encoded, so
+        // the show, the conversion and the sound go on beside x264 rather than wait for it.
+        // Measured at the scene's size: 16 x real time instead of 12, files 2 % smaller.
+        std::string params = "sliced-threads=0";
+        if (choice.Cabac) params += ":cabac=1";
+        av_opt_set(codec.priv_data, "x264-params", params.c_str(), 0);
     } else if (container == TContainer::Webm) {
         av_opt_set(codec.priv_data, "deadline", "realtime", 0);
         av_opt_set_int(codec.priv_data, "cpu-used", 8, 0);
