@@ -35,6 +35,7 @@ std::unique_ptr<TMediaFile> TMediaFile::Open(const TVideoSettings& settings, std
 }
 
 TMediaFile::~TMediaFile() {
+    AudioWorker.reset();
     Close();
 }
 
@@ -65,6 +66,7 @@ bool TMediaFile::Create(const TVideoSettings& settings, std::string& error) {
         error = "cannot write " + Name + ": " + AvError(result);
         return false;
     }
+    if (Audio) AudioWorker = std::make_unique<TAudioWorker>(*Audio);
     return true;
 }
 
@@ -74,8 +76,9 @@ bool TMediaFile::AddFrame(const uint32_t* pixels, int32_t stride, const TPicture
 }
 
 bool TMediaFile::AddAudio(std::span<const float> stereo) {
-    if (!Audio) return true;
-    const int result = Audio->Add(stereo, *this);
+    if (!AudioWorker) return true;
+    AudioWorker->Add(stereo);
+    const int result = AudioWorker->Deliver(*this);
     return result >= 0 || Failed("cannot encode the sound of " + Name, result);
 }
 
@@ -84,9 +87,12 @@ bool TMediaFile::Finish() {
     Finished = true;
     if (int result = Video->Flush(*this); result < 0)
         return Failed("cannot encode " + Name, result);
-    if (Audio)
-        if (int result = Audio->Flush(*this); result < 0)
+    if (AudioWorker) {
+        if (int result = AudioWorker->Finish(); result < 0)
             return Failed("cannot encode " + Name, result);
+        if (int result = AudioWorker->Deliver(*this); result < 0)
+            return Failed("cannot encode " + Name, result);
+    }
     if (int result = av_write_trailer(File); result < 0)
         return Failed("cannot write " + Name, result);
     if (int result = avio_closep(&File->pb); result < 0)

@@ -4,6 +4,7 @@
 
 #include "../video_writer.h"
 #include "audio_stream.h"
+#include "audio_worker.h"
 #include "av_handles.h"
 #include "encoder_output.h"
 #include "video_stream.h"
@@ -35,6 +36,8 @@ class TMediaFile final : public TVideoWriter, private TEncoderOutput {
     AVFormatContext* File = nullptr; // owned; freed by Close
     std::unique_ptr<TVideoStream> Video;
     std::unique_ptr<TAudioStream> Audio;
+    std::unique_ptr<TAudioWorker> AudioWorker; // encodes Audio; ends before it
+
     std::string Name;
     std::string LastError;
     bool Finished = false;
