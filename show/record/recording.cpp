@@ -141,6 +141,7 @@ int RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& 
 int RecordShow(const TShowOptions& options) {
     ReportFileLimitsAsErrors();
     SeedBeforeWindow(options);
+    if (options.Record.Format != TRecordFormat::Png) LoadWriterModuleAhead();
     TFilming filming(options);
     if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
     TDestination destination(options.Record.Path.toStdString());

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace Uoskeva::Record {
@@ -27,11 +28,10 @@ std::vector<std::filesystem::path> ModulePlaces() {
     return {directory / ModuleName, directory.parent_path() / OSKEVA_MODULE_DIR / ModuleName};
 }
 
-// Loaded once and kept for the life of the program: the writers it makes run its code. A
-// module that is there but cannot be used is what the message names, not a place without one.
+// Kept for the life of the program: the writers it makes run its code. A module that is there
+// but cannot be used is what the message names, not a place without one.
 TOpenVideoWriter LoadModule(std::string& error) {
-    static TOpenVideoWriter open = nullptr;
-    if (open) return open;
+    TOpenVideoWriter open = nullptr;
     std::string why;
     for (const auto& place : ModulePlaces()) {
         std::error_code failed;
@@ -51,12 +51,37 @@ TOpenVideoWriter LoadModule(std::string& error) {
     return nullptr;
 }
 
+struct TLoaded {
+    TOpenVideoWriter Open = nullptr;
+    std::string Error;
+};
+
+// The one load of the program, used from the recording's thread only.
+std::shared_future<TLoaded>& Loading() {
+    static std::shared_future<TLoaded> loading;
+    return loading;
+}
+
 } // namespace
 
+void LoadWriterModuleAhead() {
+    std::shared_future<TLoaded>& loading = Loading();
+    if (loading.valid()) return;
+    loading = std::async(std::launch::async, [] {
+                  TLoaded loaded;
+                  loaded.Open = LoadModule(loaded.Error);
+                  return loaded;
+              }).share();
+}
+
 std::unique_ptr<TVideoWriter> OpenVideoWriter(const TVideoSettings& settings, std::string& error) {
-    const TOpenVideoWriter open = LoadModule(error);
-    if (!open) return nullptr;
-    return std::unique_ptr<TVideoWriter>(open(settings, error));
+    LoadWriterModuleAhead();
+    const TLoaded& loaded = Loading().get();
+    if (!loaded.Open) {
+        error = loaded.Error;
+        return nullptr;
+    }
+    return std::unique_ptr<TVideoWriter>(loaded.Open(settings, error));
 }
 
 } // namespace Uoskeva::Record

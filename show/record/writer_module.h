@@ -8,6 +8,10 @@
 
 namespace Uoskeva::Record {
 
+// Starts loading the module on a thread of its own, so that the show is built meanwhile: the
+// codecs' libraries took a third of a recording's start. Loading twice loads once.
+void LoadWriterModuleAhead();
+
 // Nullptr with one line in `error` when the module or the file cannot be opened.
 std::unique_ptr<TVideoWriter> OpenVideoWriter(const TVideoSettings& settings, std::string& error);
 
