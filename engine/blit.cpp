@@ -5,6 +5,8 @@
 #include <sprites/surface.h>
 
 #include "internal/pixels.h"
+#include "internal/row_ops.h"
+#include "internal/same_size_clip.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +17,9 @@ namespace Sprites {
 namespace {
 
 using Raster::Black;
-using Raster::Clamp32;
+using Raster::Combine;
+using Raster::CombineRow;
+using Raster::MaskRow;
 using Raster::Opaque;
 using Raster::ToPixel;
 using Raster::White;
@@ -39,9 +43,17 @@ struct TConversion {
     }
 };
 
+// Colour onto colour, as every sprite's copy is, converts nothing: asked first and inline.
+bool Converts(const TBitmap& source, const TCanvas& dest) {
+    return source.Monochrome() != dest.Bitmap().Monochrome() &&
+           !(source.Monochrome() && ToPixel(dest.Brush.Color) == White &&
+             ToPixel(dest.Font.Color) == Black);
+}
+
 TConversion ConversionFor(const TBitmap& source, const TCanvas& dest) {
     const TBitmap& target = dest.Bitmap();
     TConversion c;
+    if (source.Monochrome() == target.Monochrome()) return c;
     if (!source.Monochrome() && target.Monochrome()) {
         c.kind = TConversion::ColourToMono;
         c.key = ToPixel(source.Canvas().Brush.Color);
@@ -52,25 +64,6 @@ TConversion ConversionFor(const TBitmap& source, const TCanvas& dest) {
         if (c.white != White || c.black != Black) c.kind = TConversion::MonoToColour;
     }
     return c;
-}
-
-// Alpha stays 0xff whatever the mode.
-template <TCopyMode Mode> inline uint32_t Combine(uint32_t d, uint32_t s) {
-    if constexpr (Mode == SRCCOPY) return s;
-    if constexpr (Mode == SRCAND) return d & s;
-    if constexpr (Mode == SRCPAINT) return d | s;
-    if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
-}
-
-// Four pixels at a time. Sprite rows are short (8 or 32 pixels): a library call per row
-// would cost more than the row, so the row is done in place.
-using TFourPixels = uint32_t __attribute__((vector_size(16)));
-
-template <TCopyMode Mode> inline TFourPixels CombineFour(TFourPixels d, TFourPixels s) {
-    if constexpr (Mode == SRCCOPY) return s;
-    if constexpr (Mode == SRCAND) return d & s;
-    if constexpr (Mode == SRCPAINT) return d | s;
-    if constexpr (Mode == SRCINVERT) return (d ^ s) | Opaque;
 }
 
 // The copy mode as a type, chosen once per copy.
@@ -104,19 +97,6 @@ struct TBlock {
 //
 // Callers clip; nothing below validates. Every row of a block lies inside both bitmaps, and
 // the source and destination rows overlap only in CopyOverlapping.
-
-template <TCopyMode Mode> inline void CombineRow(uint32_t* d, const uint32_t* s, int32_t n) {
-    int32_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        TFourPixels dv{}, sv;
-        std::memcpy(&sv, s + i, sizeof sv);
-        if constexpr (Mode != SRCCOPY) std::memcpy(&dv, d + i, sizeof dv);
-        dv = CombineFour<Mode>(dv, sv);
-        std::memcpy(d + i, &dv, sizeof dv);
-    }
-    for (; i < n; ++i)
-        d[i] = Combine<Mode>(d[i], s[i]);
-}
 
 // The widths of the show's toons: a width the compiler knows turns each row into a few
 // vector moves with no loop of its own.
@@ -168,14 +148,14 @@ template <TCopyMode Mode> void CopyOverlapping(const TBlock& b) {
 }
 
 // A sprite onto the scene in one pass: (dest and mask) or image, which is what the two copies
-// SRCAND and SRCPAINT give when neither picture is the destination.
+// SRCAND and SRCPAINT give when neither picture is the destination. The widths of the show's
+// toons, known to the compiler, leave no loop within a row.
 template <int32_t Width>
 void MaskedRows(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride) {
     uint32_t* d = mask.Dest;
     const uint32_t* m = mask.Source;
     for (int32_t y = 0; y < mask.Height; ++y) {
-        for (int32_t i = 0; i < Width; ++i)
-            d[i] = (d[i] & m[i]) | image[i];
+        MaskRow(d, m, image, Width);
         d += mask.DestStride;
         m += mask.SourceStride;
         image += imageStride;
@@ -194,8 +174,7 @@ void MaskedBlock(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStrid
     uint32_t* d = mask.Dest;
     const uint32_t* m = mask.Source;
     for (int32_t y = 0; y < mask.Height; ++y) {
-        for (int32_t i = 0; i < mask.Width; ++i)
-            d[i] = (d[i] & m[i]) | image[i];
+        MaskRow(d, m, image, mask.Width);
         d += mask.DestStride;
         m += mask.SourceStride;
         image += imageStride;
@@ -215,27 +194,6 @@ int64_t SpanY(const TRect& r) {
 
 bool SameSize(const TRect& a, const TRect& b) {
     return SpanX(a) == SpanX(b) && SpanY(a) == SpanY(b);
-}
-
-// A same-size copy clipped in destination coordinates against the destination and the
-// shifted source; Dx, Dy take a destination point to its source point.
-struct TClippedCopy {
-    TRect Clip;
-    int64_t Dx;
-    int64_t Dy;
-};
-
-TClippedCopy ClipSameSize(const TRect& dest, const TBitmap& target, const TBitmap& source,
-                          const TRect& sourceRect) {
-    const int64_t dx = int64_t(dest.Left) - sourceRect.Left;
-    const int64_t dy = int64_t(dest.Top) - sourceRect.Top;
-    const TRect clip{std::max({dest.Left, 0, Clamp32(std::max(0, sourceRect.Left) + dx)}),
-                     std::max({dest.Top, 0, Clamp32(std::max(0, sourceRect.Top) + dy)}),
-                     std::min({dest.Right, target.Width(),
-                               Clamp32(std::min(source.Width(), sourceRect.Right) + dx)}),
-                     std::min({dest.Bottom, target.Height(),
-                               Clamp32(std::min(source.Height(), sourceRect.Bottom) + dy)})};
-    return {clip, dx, dy};
 }
 
 } // namespace
@@ -259,8 +217,7 @@ void TCanvas::MaskedCopy(const TRect& dest, const TBitmap& mask, const TBitmap& 
                          const TRect& sourceRect) {
     const bool onePass = SameSize(dest, sourceRect) && mask.Width() == image.Width() &&
                          mask.Height() == image.Height() && &mask != &Owner && &image != &Owner &&
-                         ConversionFor(mask, *this).kind == TConversion::Same &&
-                         ConversionFor(image, *this).kind == TConversion::Same;
+                         !Converts(mask, *this) && !Converts(image, *this);
     if (!onePass) {
         const TCopyMode saved = CopyMode;
         CopyMode = SRCAND;
@@ -272,7 +229,7 @@ void TCanvas::MaskedCopy(const TRect& dest, const TBitmap& mask, const TBitmap& 
     }
     if (dest.IsEmpty()) return;
     // Mask and image have one size, so they clip alike.
-    const TClippedCopy c = ClipSameSize(dest, Owner, mask, sourceRect);
+    const TSameSizeClip c = ClipSameSize(dest, Owner, mask, sourceRect);
     if (c.Clip.IsEmpty()) return;
     const int32_t sy = int32_t(c.Clip.Top - c.Dy);
     const int64_t sx = c.Clip.Left - c.Dx;
@@ -299,7 +256,7 @@ void TCanvas::Blit(const TRect& dest, const TBitmap& source, const TRect& source
 
 // Whole scan lines, clipped to both bitmaps.
 void TCanvas::CopySameSize(const TRect& dest, const TBitmap& source, const TRect& sourceRect) {
-    const TClippedCopy c = ClipSameSize(dest, Owner, source, sourceRect);
+    const TSameSizeClip c = ClipSameSize(dest, Owner, source, sourceRect);
     if (c.Clip.IsEmpty()) return;
     const TBlock block{Owner.Row(c.Clip.Top) + c.Clip.Left,
                        Owner.StrideWords,
@@ -307,14 +264,18 @@ void TCanvas::CopySameSize(const TRect& dest, const TBitmap& source, const TRect
                        source.StrideWords,
                        c.Clip.Width(),
                        c.Clip.Height()};
-    const TConversion conv = ConversionFor(source, *this);
     const bool sameBitmap = &source == &Owner;
-    WithMode(CopyMode, [&](auto mode) {
-        constexpr TCopyMode Mode = decltype(mode)::value;
-        if (sameBitmap) return CopyOverlapping<Mode>(block);
-        if (conv.kind != TConversion::Same) return CombineConverted<Mode>(block, conv);
-        CombineRows<Mode>(block);
-    });
+    if (!sameBitmap && CopyMode == SRCCOPY && !Converts(source, *this)) {
+        CombineRows<SRCCOPY>(block); // a restored or shown rectangle
+    } else {
+        const TConversion conv = ConversionFor(source, *this);
+        WithMode(CopyMode, [&](auto mode) {
+            constexpr TCopyMode Mode = decltype(mode)::value;
+            if (sameBitmap) return CopyOverlapping<Mode>(block);
+            if (conv.kind != TConversion::Same) return CombineConverted<Mode>(block, conv);
+            CombineRows<Mode>(block);
+        });
+    }
     Changed(c.Clip);
 }
 

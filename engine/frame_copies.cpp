@@ -11,7 +11,8 @@
 
 #include "internal/frame_copies.h"
 
-#include "internal/pixels.h"
+#include "internal/row_ops.h"
+#include "internal/same_size_clip.h"
 
 #include <algorithm>
 #include <climits>
@@ -19,8 +20,6 @@
 namespace Sprites {
 
 namespace {
-
-using Raster::Clamp32;
 
 TRect Within(const TRect& r, const TBitmap& bitmap) {
     return {std::max(r.Left, 0), std::max(r.Top, 0), std::min(r.Right, bitmap.Width()),
@@ -30,18 +29,6 @@ TRect Within(const TRect& r, const TBitmap& bitmap) {
 TRect Intersection(const TRect& a, const TRect& b) {
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
             std::min(a.Bottom, b.Bottom)};
-}
-
-// Where a same-size copy of Source's SourceRect onto Dest writes, as the canvas clips it.
-TRect SameSizeClip(const TRect& dest, const TBitmap& target, const TBitmap& source,
-                   const TRect& sourceRect) {
-    const int64_t dx = int64_t(dest.Left) - sourceRect.Left;
-    const int64_t dy = int64_t(dest.Top) - sourceRect.Top;
-    const TRect fromSource{Clamp32(std::max(0, sourceRect.Left) + dx),
-                           Clamp32(std::max(0, sourceRect.Top) + dy),
-                           Clamp32(std::min(source.Width(), sourceRect.Right) + dx),
-                           Clamp32(std::min(source.Height(), sourceRect.Bottom) + dy)};
-    return Intersection(Within(dest, target), fromSource);
 }
 
 int64_t Area(const TRect& r) {
@@ -68,7 +55,7 @@ void TFrameCopies::AddPlain(TCanvas& dest, const TBitmap& source, const TRect& r
 
 void TFrameCopies::AddMasked(TCanvas& dest, const TBitmap& mask, const TBitmap& image,
                              const TRect& destRect, const TRect& sourceRect) {
-    const TRect clip = SameSizeClip(destRect, dest.Bitmap(), mask, sourceRect);
+    const TRect clip = ClipSameSize(destRect, dest.Bitmap(), mask, sourceRect).Clip;
     if (clip.IsEmpty()) return;
     // The clip lies inside both pictures, so these differences fit.
     Add({clip, &dest, &mask, &image, int32_t(int64_t(destRect.Left) - sourceRect.Left),
@@ -113,13 +100,9 @@ void TFrameCopies::Prune() {
 // are, which is what SRCCOPY without a conversion does.
 void TFrameCopies::RunPiece(const TCopy& copy, const TRect& piece) const {
     const TBitmap& target = copy.Dest->Bitmap();
-    const size_t width = size_t(piece.Width());
-    for (int32_t y = piece.Top; y < piece.Bottom; ++y) {
-        uint32_t* to = target.Row(y) + piece.Left;
-        const uint32_t* from = copy.Source->Row(y) + piece.Left;
-        for (size_t i = 0; i < width; ++i)
-            to[i] = from[i];
-    }
+    for (int32_t y = piece.Top; y < piece.Bottom; ++y)
+        Raster::CombineRow<SRCCOPY>(target.Row(y) + piece.Left, copy.Source->Row(y) + piece.Left,
+                                    piece.Width());
     if (copy.Dest->Damage != nullptr) copy.Dest->Damage->Add(piece);
 }
 

@@ -91,9 +91,10 @@ TLauncher& TShow::Launcher() const {
     return Parts->Launcher;
 }
 
-// Only the last tick of an event is seen: its copies decide which of the others still count.
+// The ticks run their copies as they come. Gathering them in a frame of the album and leaving
+// out those nobody sees moves a ninth of the pixels, but finding them costs more than the
+// copies of the show's small sprites save (docs/performance.md).
 void TShow::FrameEvent() {
-    const Sprites::TAlbumFrame frame(Album());
     for (int32_t i = 0; i < SpeedValue; ++i)
         Tick();
 }

@@ -80,6 +80,83 @@ INSTANTIATE_TEST_SUITE_P(Table, CopyModes,
                                          CopyCase{SRCINVERT, 0xFFFFFF, 0x00FF00, 0xFF00FF},
                                          CopyCase{SRCINVERT, 0x123456, 0x123456, 0x000000}));
 
+// Rows of any width, each pixel combined once with its own source pixel: widths below, at and
+// between the vector widths, in every mode (exclusive or undoes a pixel done twice).
+TEST(Copies, EveryWidthCombinesEachPixelOnceInEveryMode) {
+    const auto colour = [](int32_t x, int32_t y, uint32_t salt) {
+        return TColor((uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u ^ salt) & 0xFFFFFF);
+    };
+    const auto combine = [](TCopyMode mode, TColor d, TColor s) -> TColor {
+        switch (mode) {
+        case SRCAND:
+            return d & s;
+        case SRCPAINT:
+            return d | s;
+        case SRCINVERT:
+            return d ^ s;
+        default:
+            return s;
+        }
+    };
+    constexpr int32_t W = 48, H = 3;
+    for (const TCopyMode mode : {SRCCOPY, SRCAND, SRCPAINT, SRCINVERT})
+        for (int32_t width = 1; width <= 37; ++width) {
+            TBitmap dest(W, H), source(W, H);
+            for (int32_t y = 0; y < H; ++y)
+                for (int32_t x = 0; x < W; ++x) {
+                    dest.SetPixel(x, y, colour(x, y, 0x5A5A5A));
+                    source.SetPixel(x, y, colour(x, y, 0x1234567));
+                }
+            dest.Canvas().CopyMode = mode;
+            dest.Canvas().CopyRect(Rect(5, 1, 5 + width, 3), source.Canvas(),
+                                   Rect(3, 0, 3 + width, 2));
+            for (int32_t y = 0; y < H; ++y)
+                for (int32_t x = 0; x < W; ++x) {
+                    const bool inside = y >= 1 && x >= 5 && x < 5 + width;
+                    const TColor before = colour(x, y, 0x5A5A5A);
+                    const TColor expected =
+                        inside ? combine(mode, before, colour(x - 2, y - 1, 0x1234567)) : before;
+                    ASSERT_EQ(dest.Pixel(x, y), expected) << "mode " << int(mode) << ", width "
+                                                          << width << ", pixel " << x << ", " << y;
+                }
+        }
+}
+
+// A sprite of any width goes through its mask pixel by pixel: (scene and mask) or image.
+TEST(Copies, MaskedCopyOfEveryWidthPutsEachPixelThroughItsMask) {
+    constexpr int32_t W = 48, H = 3, S = 37;
+    TBitmap mask(S, 2), image(S, 2);
+    mask.SetMonochrome(true);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < S; ++x) {
+            const bool transparent = (x * 7 + y * 3) % 5 < 2;
+            mask.SetPixel(x, y, transparent ? clWhite : clBlack);
+            image.SetPixel(x, y,
+                           transparent ? clBlack : RGB(uint8_t(6 * x + 1), uint8_t(90 + y), 7));
+        }
+    const auto sceneAt = [](int32_t x, int32_t y) {
+        return RGB(uint8_t(5 * x), uint8_t(40 * y), 99);
+    };
+    for (int32_t width = 1; width <= S; ++width) {
+        TBitmap scene(W, H);
+        scene.Canvas().Brush.Color = clWhite;
+        scene.Canvas().Font.Color = clBlack;
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t x = 0; x < W; ++x)
+                scene.SetPixel(x, y, sceneAt(x, y));
+        scene.Canvas().MaskedCopy(Rect(4, 1, 4 + width, 3), mask, image, Rect(0, 0, width, 2));
+        for (int32_t y = 0; y < H; ++y)
+            for (int32_t x = 0; x < W; ++x) {
+                const bool inside = y >= 1 && x >= 4 && x < 4 + width;
+                const TColor expected =
+                    inside ? (sceneAt(x, y) & mask.Pixel(x - 4, y - 1)) | image.Pixel(x - 4, y - 1)
+                           : sceneAt(x, y);
+                ASSERT_EQ(scene.Pixel(x, y), expected)
+                    << "width " << width << ", pixel " << x << ", " << y;
+            }
+    }
+}
+
 // The same modes when the copy stretches: every destination pixel combines with its nearest
 // source pixel.
 TEST_P(CopyModes, CombineBitByBitWhenStretching) {
