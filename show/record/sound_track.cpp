@@ -1,29 +1,10 @@
 #include "sound_track.h"
 
-#include "sound/sound_sink.h"
+#include "sound/mixer_sink.h"
 
 #include <algorithm>
 
 namespace Uoskeva::Record {
-
-class TSoundTrack::TSink final : public Sound::TSoundSink {
-  public:
-    explicit TSink(TSoundTrack& track) : Track(track), Mixer(track.Bank()) { Track.Live = &Mixer; }
-    ~TSink() override { Retire(); }
-    TSink(const TSink&) = delete;
-    TSink& operator=(const TSink&) = delete;
-
-    void Post(const Sound::TSoundCommand& command) override { Mixer.Apply(command); }
-    void SetVolume(float gain) override { Mixer.SetVolume(gain); }
-    // Off means silent at once, loops and all, as when the device closes.
-    void Retire() override {
-        if (Track.Live == &Mixer) Track.Live = nullptr;
-    }
-
-  private:
-    TSoundTrack& Track;
-    Sound::TMixer Mixer;
-};
 
 TSoundTrack::TSoundTrack() = default;
 
@@ -33,7 +14,7 @@ const Sound::TSoundBank& TSoundTrack::Bank() {
 }
 
 TShowSound::TSinkMaker TSoundTrack::SinkMaker() {
-    return [this] { return std::make_unique<TSink>(*this); };
+    return [this] { return std::make_unique<Sound::TMixerSink>(Bank(), Live); };
 }
 
 void TSoundTrack::MixUntil(int64_t ms) {

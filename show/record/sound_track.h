@@ -28,8 +28,6 @@ class TSoundTrack {
     std::vector<float> Take();
 
   private:
-    class TSink;
-
     // Made when the sound first goes on: a recording without sound never needs it, and
     // making it took two fifths of the program's start.
     const Sound::TSoundBank& Bank();

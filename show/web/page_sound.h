@@ -25,8 +25,6 @@ class TPageSound {
     const float* Render(int32_t frames);
 
   private:
-    class TSink;
-
     // Synthesised when the sound first comes on: a page that stays silent never pays for it.
     std::unique_ptr<const Sound::TSoundBank> Bank;
     Sound::TMixer* Live = nullptr; // the mixer of the sink that is on, owned by it
