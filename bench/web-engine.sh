@@ -29,8 +29,8 @@ python3 - "$out" "$rounds" "$frames" <<'PY'
 import resource, statistics, subprocess, sys
 out, rounds, frames = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 builds = {"native": [f"{out}/engine_bench_native"], "wasm": ["node", f"{out}/engine_bench.js"]}
-cases = {"FrameCycleShowPeak$": frames, "FrameEventShowPeak/0$": frames // 6,
-         "FrameEventShowPeak/1$": frames // 6}
+cases = {"FrameCycleShowPeak$": frames, "FrameEventShowPeak/0": frames // 6,
+         "FrameEventShowPeak/1": frames // 6}
 def cpu(command, case, n):
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     subprocess.run(command + [f"--benchmark_filter={case}", f"--benchmark_iterations={n}"],
@@ -51,6 +51,6 @@ for (case, name), value in medians.items():
 for case in cases:
     print(f"{case:22} wasm / native: {medians[case, 'wasm'] / medians[case, 'native']:.2f}")
 for name in builds:
-    share = medians["FrameEventShowPeak/1$", name] / medians["FrameEventShowPeak/0$", name]
+    share = medians["FrameEventShowPeak/1", name] / medians["FrameEventShowPeak/0", name]
     print(f"{name:6} a frame of the album against every copy run: {share:.2f}")
 PY

@@ -10,12 +10,15 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace benchmark {
+
+enum TimeUnit { kNanosecond, kMicrosecond, kMillisecond, kSecond };
 
 class State {
   public:
@@ -35,6 +38,8 @@ class State {
     };
     Iterator begin() { return {Iterations}; }
     Iterator end() { return {0}; }
+
+    std::map<std::string, double> counters; // kept, not printed
 
   private:
     int64_t Iterations;
@@ -61,11 +66,16 @@ class Benchmark {
         Args.push_back({value});
         return this;
     }
-    Benchmark* Unit(int) { return this; }
+    Benchmark* Unit(TimeUnit) { return this; }
+    Benchmark* Iterations(int64_t count) {
+        FixedIterations = count;
+        return this;
+    }
 
     std::string Name;
     Function Run;
     std::vector<std::vector<int64_t>> Args;
+    int64_t FixedIterations = 0; // 0: as many as fill the minimum time
 };
 
 inline std::vector<Benchmark*>& Registered() {
@@ -121,11 +131,14 @@ inline int RunAll(int argc, char** argv) {
                 SecondsOf(benchmark->Run, args, fixedIterations);
                 continue;
             }
-            int64_t iterations = 1;
-            while (SecondsOf(benchmark->Run, args, iterations) < minSeconds / 10 &&
-                   iterations < (int64_t(1) << 40))
-                iterations *= 2;
-            iterations *= 10;
+            int64_t iterations = benchmark->FixedIterations;
+            if (iterations <= 0) {
+                iterations = 1;
+                while (SecondsOf(benchmark->Run, args, iterations) < minSeconds / 10 &&
+                       iterations < (int64_t(1) << 40))
+                    iterations *= 2;
+                iterations *= 10;
+            }
             std::vector<double> perIteration;
             for (int r = 0; r < repetitions; ++r)
                 perIteration.push_back(SecondsOf(benchmark->Run, args, iterations) /
