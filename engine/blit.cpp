@@ -83,7 +83,8 @@ template <class F> void WithMode(TCopyMode mode, F&& copy) {
 }
 
 // A block of whole scan lines: the pointers are taken once per copy, so a small copy costs
-// little more than its pixels.
+// little more than its pixels. The row loops take it by value: a copy of their own, which
+// their stores cannot reach, keeps its strides in registers rather than read again each row.
 struct TBlock {
     uint32_t* Dest;
     ptrdiff_t DestStride; // in pixels
@@ -100,14 +101,14 @@ struct TBlock {
 
 // The widths of the show's toons: a width the compiler knows turns each row into a few
 // vector moves with no loop of its own.
-template <TCopyMode Mode, int32_t Width> void CombineFixedRows(const TBlock& b) {
+template <TCopyMode Mode, int32_t Width> void CombineFixedRows(const TBlock b) {
     uint32_t* d = b.Dest;
     const uint32_t* s = b.Source;
     for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
         CombineRow<Mode>(d, s, Width);
 }
 
-template <TCopyMode Mode> void CombineRows(const TBlock& b) {
+template <TCopyMode Mode> void CombineRows(const TBlock b) {
     switch (b.Width) {
     case 8:
         return CombineFixedRows<Mode, 8>(b);
@@ -151,7 +152,7 @@ template <TCopyMode Mode> void CopyOverlapping(const TBlock& b) {
 // SRCAND and SRCPAINT give when neither picture is the destination. The widths of the show's
 // toons, known to the compiler, leave no loop within a row.
 template <int32_t Width>
-void MaskedRows(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride) {
+void MaskedRows(const TBlock mask, const uint32_t* image, ptrdiff_t imageStride) {
     uint32_t* d = mask.Dest;
     const uint32_t* m = mask.Source;
     for (int32_t y = 0; y < mask.Height; ++y) {
@@ -162,7 +163,7 @@ void MaskedRows(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride
     }
 }
 
-void MaskedBlock(const TBlock& mask, const uint32_t* image, ptrdiff_t imageStride) {
+void MaskedBlock(const TBlock mask, const uint32_t* image, ptrdiff_t imageStride) {
     switch (mask.Width) {
     case 8:
         return MaskedRows<8>(mask, image, imageStride);

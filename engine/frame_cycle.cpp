@@ -89,10 +89,6 @@ void AnimateFrame(TSprite& s) {
     if (s.FrameTick > s.FrameDelay) AdvanceFrame(s);
 }
 
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-    return SaturateToInt(double(a) + double(b));
-}
-
 // A ring position for any cursor and lag, negative or extreme ones included.
 size_t RingPosition(int32_t cursor, int32_t lag) {
     const int64_t j = (int64_t(cursor) - int64_t(lag)) % TrailLength;

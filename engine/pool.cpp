@@ -179,8 +179,8 @@ void TPool::SetToon(int32_t index, const std::string& toonName) {
 
 TRect TPool::SpriteRect(const TSprite& s) const {
     // Saturated: a sprite flown far off must not overflow its far corner.
-    const auto far = [](int32_t a, int32_t b) { return SaturateToInt(double(a) + double(b)); };
-    return Rect(s.X, s.Y, far(s.X, s.Toon->FrameWidth), far(s.Y, s.Toon->FrameHeight));
+    return Rect(s.X, s.Y, SaturatingAdd(s.X, s.Toon->FrameWidth),
+                SaturatingAdd(s.Y, s.Toon->FrameHeight));
 }
 
 void TPool::Restore(const TRect& r) {

@@ -3,11 +3,17 @@
 // are not bounded by anything, so every conversion saturates at the limits of int32_t and
 // maps NaN to 0 instead of being undefined.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace Sprites {
+
+// The sum, held at the limits of int32_t: a sprite's far corner, a follower's place.
+inline int32_t SaturatingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, INT32_MIN, INT32_MAX));
+}
 
 inline int32_t SaturateToInt(double v) {
     if (std::isnan(v)) return 0;
