@@ -1,5 +1,9 @@
 #include "platform/text_cutter.h"
 
+#include "platform/installed.h"
+
+#include <utility>
+
 namespace Uoskeva {
 
 namespace {
@@ -19,9 +23,9 @@ class TAsciiCutter final : public TTextCutter {
     }
 };
 
-std::unique_ptr<TTextCutter>& Installed() {
-    static std::unique_ptr<TTextCutter> cutter = std::make_unique<TAsciiCutter>();
-    return cutter;
+TInstalled<TTextCutter, TAsciiCutter>& Installed() {
+    static TInstalled<TTextCutter, TAsciiCutter> installed;
+    return installed;
 }
 
 bool IsContinuation(unsigned char byte) {
@@ -41,13 +45,11 @@ int SequenceLength(unsigned char lead) {
 } // namespace
 
 std::unique_ptr<TTextCutter> InstallTextCutter(std::unique_ptr<TTextCutter> cutter) {
-    if (!cutter) cutter = std::make_unique<TAsciiCutter>();
-    Installed().swap(cutter);
-    return cutter;
+    return Installed().Install(std::move(cutter));
 }
 
 const TTextCutter& TextCutter() {
-    return *Installed();
+    return Installed().Get();
 }
 
 std::optional<std::u32string> DecodeUtf8(const std::string& text) {

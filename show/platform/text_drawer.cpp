@@ -1,5 +1,9 @@
 #include "platform/text_drawer.h"
 
+#include "platform/installed.h"
+
+#include <utility>
+
 namespace Uoskeva {
 
 namespace {
@@ -15,21 +19,19 @@ class TNoFonts final : public TTextDrawer {
     }
 };
 
-std::unique_ptr<TTextDrawer>& Installed() {
-    static std::unique_ptr<TTextDrawer> drawer = std::make_unique<TNoFonts>();
-    return drawer;
+TInstalled<TTextDrawer, TNoFonts>& Installed() {
+    static TInstalled<TTextDrawer, TNoFonts> installed;
+    return installed;
 }
 
 } // namespace
 
 std::unique_ptr<TTextDrawer> InstallTextDrawer(std::unique_ptr<TTextDrawer> drawer) {
-    if (!drawer) drawer = std::make_unique<TNoFonts>();
-    Installed().swap(drawer);
-    return drawer;
+    return Installed().Install(std::move(drawer));
 }
 
 const TTextDrawer& TextDrawer() {
-    return *Installed();
+    return Installed().Get();
 }
 
 } // namespace Uoskeva

@@ -1,6 +1,9 @@
 #include "platform/time_zones.h"
 
+#include "platform/installed.h"
+
 #include <chrono>
+#include <utility>
 
 namespace Uoskeva {
 
@@ -17,21 +20,19 @@ class TUtcOnly final : public TTimeZones {
     int32_t OffsetSeconds(const std::string&, int64_t) const override { return 0; }
 };
 
-std::unique_ptr<TTimeZones>& Installed() {
-    static std::unique_ptr<TTimeZones> zones = std::make_unique<TUtcOnly>();
-    return zones;
+TInstalled<TTimeZones, TUtcOnly>& Installed() {
+    static TInstalled<TTimeZones, TUtcOnly> installed;
+    return installed;
 }
 
 } // namespace
 
 std::unique_ptr<TTimeZones> InstallTimeZones(std::unique_ptr<TTimeZones> zones) {
-    if (!zones) zones = std::make_unique<TUtcOnly>();
-    Installed().swap(zones);
-    return zones;
+    return Installed().Install(std::move(zones));
 }
 
 const TTimeZones& TimeZones() {
-    return *Installed();
+    return Installed().Get();
 }
 
 } // namespace Uoskeva
