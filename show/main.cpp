@@ -78,7 +78,9 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
     Uoskeva::KeepOutUnsetRuntimeDirWarning();
+    std::optional<Uoskeva::TApplicationStart> starting(std::in_place);
     QApplication app(argc, argv);
+    starting.reset();
     Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();
     // Before any window shows or any picture is filmed, but only the application knows the

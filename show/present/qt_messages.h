@@ -9,4 +9,17 @@ namespace Uoskeva {
 // Before the application object is made.
 void KeepOutUnsetRuntimeDirWarning();
 
+// Held while the application object is made. Where no window can open (no display, or one
+// that turns the program away), Qt aborts after five lines that advise reinstalling; the
+// show ends instead with one line that names the display, and status 1, as it does for
+// any other screen it cannot use. Qt's warnings of that moment are held back until the
+// application stands, so a start that succeeds prints what it always printed.
+class TApplicationStart {
+  public:
+    TApplicationStart();
+    ~TApplicationStart();
+    TApplicationStart(const TApplicationStart&) = delete;
+    TApplicationStart& operator=(const TApplicationStart&) = delete;
+};
+
 } // namespace Uoskeva

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screens of every colour depth: on 8 bits the window and the screen saver end with one line
 # and status 1 before any window opens; on 15 and 16 bits the window and full screen show
-# the scene and print nothing.
+# the scene and print nothing. No display at all, or one nobody serves, is refused the same
+# way (Qt alone would abort).
 #   tests/system/screen_depth_test.sh PATH/TO/oskeva
 set -euo pipefail
 program=${1:?"usage: screen_depth_test.sh PATH/TO/oskeva"}
@@ -9,6 +10,11 @@ program=${1:?"usage: screen_depth_test.sh PATH/TO/oskeva"}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 begin_system_test Xvfb xwininfo import convert
+
+for display in "" :65535; do
+    expect_refusal "no window can open: could not connect to display" \
+        env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$program"
+done
 
 cat >"$work/depths.sh" <<'INNER'
 set -uo pipefail
@@ -48,4 +54,4 @@ done
 INNER
 XVFB_SCREEN="1024x768x15 1024x768x16 800x600x8" timeout 90 \
     "$here/../../scripts/with-xvfb.sh" bash "$work/depths.sh" "$program" "$work"
-echo "PASS: an 8-bit screen refused with one line; 15 and 16 bits show the scene quietly"
+echo "PASS: an 8-bit screen, and no display, refused with one line; 15 and 16 bits show the scene quietly"
