@@ -7,6 +7,7 @@
 #include "internal/pixels.h"
 #include "internal/row_ops.h"
 #include "internal/same_size_clip.h"
+#include "internal/vector_width.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +22,7 @@ using Raster::Combine;
 using Raster::CombineRow;
 using Raster::MaskRow;
 using Raster::Opaque;
+using Raster::RunRows;
 using Raster::ToPixel;
 using Raster::White;
 
@@ -101,28 +103,36 @@ struct TBlock {
 
 // The widths of the show's toons: a width the compiler knows turns each row into a few
 // vector moves with no loop of its own.
-template <TCopyMode Mode, int32_t Width> void CombineFixedRows(const TBlock b) {
+template <TCopyMode Mode, class TPixels, int32_t Width>
+[[gnu::always_inline]] inline void CombineFixedRows(const TBlock b) {
     uint32_t* d = b.Dest;
     const uint32_t* s = b.Source;
     for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
-        CombineRow<Mode>(d, s, Width);
+        CombineRow<Mode, TPixels>(d, s, Width);
 }
 
-template <TCopyMode Mode> void CombineRows(const TBlock b) {
+template <TCopyMode Mode, class TPixels>
+[[gnu::always_inline]] inline void CombineRowsOf(const TBlock b) {
     switch (b.Width) {
     case 8:
-        return CombineFixedRows<Mode, 8>(b);
+        return CombineFixedRows<Mode, TPixels, 8>(b);
     case 16:
-        return CombineFixedRows<Mode, 16>(b);
+        return CombineFixedRows<Mode, TPixels, 16>(b);
     case 32:
-        return CombineFixedRows<Mode, 32>(b);
+        return CombineFixedRows<Mode, TPixels, 32>(b);
     default:
         break;
     }
     uint32_t* d = b.Dest;
     const uint32_t* s = b.Source;
     for (int32_t y = 0; y < b.Height; ++y, d += b.DestStride, s += b.SourceStride)
-        CombineRow<Mode>(d, s, b.Width);
+        CombineRow<Mode, TPixels>(d, s, b.Width);
+}
+
+template <TCopyMode Mode> void CombineRows(const TBlock b) {
+    RunRows([b](auto vector) __attribute__((always_inline)) {
+        CombineRowsOf<Mode, typename decltype(vector)::Type>(b);
+    });
 }
 
 template <TCopyMode Mode> void CombineConverted(const TBlock& b, const TConversion& conv) {
@@ -151,12 +161,34 @@ template <TCopyMode Mode> void CopyOverlapping(const TBlock& b) {
 // A sprite onto the scene in one pass: (dest and mask) or image, which is what the two copies
 // SRCAND and SRCPAINT give when neither picture is the destination. The widths of the show's
 // toons, known to the compiler, leave no loop within a row.
-template <int32_t Width>
-void MaskedRows(const TBlock mask, const uint32_t* image, ptrdiff_t imageStride) {
+template <class TPixels, int32_t Width>
+[[gnu::always_inline]] inline void MaskedRows(const TBlock mask, const uint32_t* image,
+                                              ptrdiff_t imageStride) {
     uint32_t* d = mask.Dest;
     const uint32_t* m = mask.Source;
     for (int32_t y = 0; y < mask.Height; ++y) {
-        MaskRow(d, m, image, Width);
+        MaskRow<TPixels>(d, m, image, Width);
+        d += mask.DestStride;
+        m += mask.SourceStride;
+        image += imageStride;
+    }
+}
+
+template <class TPixels>
+[[gnu::always_inline]] inline void MaskedBlockOf(const TBlock mask, const uint32_t* image,
+                                                 ptrdiff_t imageStride) {
+    switch (mask.Width) {
+    case 8:
+        return MaskedRows<TPixels, 8>(mask, image, imageStride);
+    case 32:
+        return MaskedRows<TPixels, 32>(mask, image, imageStride);
+    default:
+        break;
+    }
+    uint32_t* d = mask.Dest;
+    const uint32_t* m = mask.Source;
+    for (int32_t y = 0; y < mask.Height; ++y) {
+        MaskRow<TPixels>(d, m, image, mask.Width);
         d += mask.DestStride;
         m += mask.SourceStride;
         image += imageStride;
@@ -164,22 +196,9 @@ void MaskedRows(const TBlock mask, const uint32_t* image, ptrdiff_t imageStride)
 }
 
 void MaskedBlock(const TBlock mask, const uint32_t* image, ptrdiff_t imageStride) {
-    switch (mask.Width) {
-    case 8:
-        return MaskedRows<8>(mask, image, imageStride);
-    case 32:
-        return MaskedRows<32>(mask, image, imageStride);
-    default:
-        break;
-    }
-    uint32_t* d = mask.Dest;
-    const uint32_t* m = mask.Source;
-    for (int32_t y = 0; y < mask.Height; ++y) {
-        MaskRow(d, m, image, mask.Width);
-        d += mask.DestStride;
-        m += mask.SourceStride;
-        image += imageStride;
-    }
+    RunRows([=](auto vector) __attribute__((always_inline)) {
+        MaskedBlockOf<typename decltype(vector)::Type>(mask, image, imageStride);
+    });
 }
 
 // ---------------------------------------------------------------- geometry

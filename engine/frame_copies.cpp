@@ -11,8 +11,8 @@
 
 #include "internal/frame_copies.h"
 
-#include "internal/row_ops.h"
 #include "internal/same_size_clip.h"
+#include "internal/vector_width.h"
 
 #include <algorithm>
 #include <climits>
@@ -100,9 +100,12 @@ void TFrameCopies::Prune() {
 // are, which is what SRCCOPY without a conversion does.
 void TFrameCopies::RunPiece(const TCopy& copy, const TRect& piece) const {
     const TBitmap& target = copy.Dest->Bitmap();
-    for (int32_t y = piece.Top; y < piece.Bottom; ++y)
-        Raster::CombineRow<SRCCOPY>(target.Row(y) + piece.Left, copy.Source->Row(y) + piece.Left,
-                                    piece.Width());
+    const TBitmap& source = *copy.Source;
+    Raster::RunRows([&](auto vector) __attribute__((always_inline)) {
+        for (int32_t y = piece.Top; y < piece.Bottom; ++y)
+            Raster::CombineRow<SRCCOPY, typename decltype(vector)::Type>(
+                target.Row(y) + piece.Left, source.Row(y) + piece.Left, piece.Width());
+    });
     if (copy.Dest->Damage != nullptr) copy.Dest->Damage->Add(piece);
 }
 

@@ -83,7 +83,8 @@ std::string Difference(const TBitmap& a, const TBitmap& b) {
     for (int32_t y = 0; y < a.Height(); ++y)
         for (int32_t x = 0; x < a.Width(); ++x)
             if (a.Pixel(x, y) != b.Pixel(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) +
+                // Built from a string, not a literal: GCC 12 warns falsely on "(" + string.
+                return std::string("(") + std::to_string(x) + ", " + std::to_string(y) +
                        "): " + TestSupport::Hex(a.Pixel(x, y)) + " instead of " +
                        TestSupport::Hex(b.Pixel(x, y));
     return {};

@@ -1,6 +1,8 @@
 #include <sprites/qt/image.h>
 #include <sprites/surface.h>
 
+#include <internal/vector_width.h>
+
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -80,9 +82,22 @@ INSTANTIATE_TEST_SUITE_P(Table, CopyModes,
                                          CopyCase{SRCINVERT, 0xFFFFFF, 0x00FF00, 0xFF00FF},
                                          CopyCase{SRCINVERT, 0x123456, 0x123456, 0x000000}));
 
+namespace {
+
+// Copies go four pixels to a vector, or eight where the processor has AVX2: CHECK runs at both
+// (at four twice on a processor without it).
+template <class Check> void AtEveryVectorWidth(const Check& check) {
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "eight pixels to a vector" : "four pixels to a vector");
+        const bool before = Sprites::Raster::ChooseWideVectors(wide);
+        check();
+        Sprites::Raster::ChooseWideVectors(before);
+    }
+}
+
 // Rows of any width, each pixel combined once with its own source pixel: widths below, at and
 // between the vector widths, in every mode (exclusive or undoes a pixel done twice).
-TEST(Copies, EveryWidthCombinesEachPixelOnceInEveryMode) {
+void CombineEveryWidthInEveryMode() {
     const auto colour = [](int32_t x, int32_t y, uint32_t salt) {
         return TColor((uint32_t(x) * 0x9E3779B1u ^ uint32_t(y) * 0x85EBCA77u ^ salt) & 0xFFFFFF);
     };
@@ -122,8 +137,16 @@ TEST(Copies, EveryWidthCombinesEachPixelOnceInEveryMode) {
         }
 }
 
+} // namespace
+
+TEST(Copies, EveryWidthCombinesEachPixelOnceInEveryMode) {
+    AtEveryVectorWidth(CombineEveryWidthInEveryMode);
+}
+
+namespace {
+
 // A sprite of any width goes through its mask pixel by pixel: (scene and mask) or image.
-TEST(Copies, MaskedCopyOfEveryWidthPutsEachPixelThroughItsMask) {
+void MaskEveryWidth() {
     constexpr int32_t W = 48, H = 3, S = 37;
     TBitmap mask(S, 2), image(S, 2);
     mask.SetMonochrome(true);
@@ -155,6 +178,12 @@ TEST(Copies, MaskedCopyOfEveryWidthPutsEachPixelThroughItsMask) {
                     << "width " << width << ", pixel " << x << ", " << y;
             }
     }
+}
+
+} // namespace
+
+TEST(Copies, MaskedCopyOfEveryWidthPutsEachPixelThroughItsMask) {
+    AtEveryVectorWidth(MaskEveryWidth);
 }
 
 // The same modes when the copy stretches: every destination pixel combines with its nearest

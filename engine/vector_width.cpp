@@ -1,0 +1,31 @@
+#include "internal/vector_width.h"
+
+#include <atomic>
+
+namespace Sprites::Raster {
+
+namespace {
+
+bool ProcessorHasAvx2() {
+#if defined(__x86_64__)
+    // Also asks whether the system saves the wide registers.
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+// Read on every copy, from any thread that draws; written only by tests.
+std::atomic<bool> Wide{ProcessorHasAvx2()};
+
+} // namespace
+
+bool WideVectors() {
+    return Wide.load(std::memory_order_relaxed);
+}
+
+bool ChooseWideVectors(bool wide) {
+    return Wide.exchange(wide && ProcessorHasAvx2(), std::memory_order_relaxed);
+}
+
+} // namespace Sprites::Raster
