@@ -8,7 +8,10 @@ namespace {
 
 bool ProcessorHasAvx2() {
 #if defined(__x86_64__)
-    // Also asks whether the system saves the wide registers.
+    // Called while static objects are made, perhaps before libgcc has read the processor:
+    // reading it first is what the compiler asks then. The answer also says whether the
+    // system saves the wide registers.
+    __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 #else
     return false;
