@@ -10,23 +10,57 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace Uoskeva::Record {
 
 namespace {
 
-// Temporary files are made with no rights for others; the finished file gets the rights a
-// new file of the user gets.
-void GiveUsualRights(int file) {
+// Temporary files are made with no rights for others; the finished file gets the rights of
+// the file it replaces (a private recording stays private), or those a new file of the user
+// gets.
+void GiveRights(int file, std::optional<mode_t> replaced) {
+    if (replaced) {
+        fchmod(file, *replaced & 0777);
+        return;
+    }
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(file, 0666 & ~mask);
 }
 
+// Why what stands under `path` may not be replaced by a recording, or nothing when nothing
+// stands there or a plain file the user may write does. A rename would put a plain file in the
+// place of a link, a device or a pipe, and would replace a file the user protected from
+// writing (the directory's rights allow it, the file's are never asked), so they are refused
+// as opening them for writing would not be.
+std::optional<std::string> WhyNotReplaced(const std::string& path, std::optional<mode_t>& mode) {
+    struct stat status {};
+    mode.reset();
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return std::strerror(errno);
+    }
+    if (S_ISLNK(status.st_mode)) return "it is a symbolic link, which would be replaced";
+    if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(status.st_mode)) return "it is not a plain file";
+    // The superuser may write anything: a file with no write right at all was protected on
+    // purpose all the same.
+    if ((status.st_mode & 0222) == 0) return "it is write-protected";
+    if (access(path.c_str(), W_OK) != 0) return std::strerror(errno);
+    mode = status.st_mode;
+    return std::nullopt;
+}
+
 } // namespace
 
 TDestination::TDestination(std::string path) : Final(std::move(path)), Printed(Printable(Final)) {
+    std::optional<mode_t> replaced;
+    if (const auto why = WhyNotReplaced(Final, replaced)) {
+        Refused(*why);
+        return;
+    }
     const std::filesystem::path final(Final);
     const std::filesystem::path directory =
         final.has_parent_path() ? final.parent_path() : std::filesystem::path(".");
@@ -40,7 +74,7 @@ TDestination::TDestination(std::string path) : Final(std::move(path)), Printed(P
         Why = "cannot write " + Printed + ": " + std::strerror(errno);
         return;
     }
-    GiveUsualRights(file);
+    GiveRights(file, replaced);
     close(file);
     Temporary = name.data();
 }
@@ -66,11 +100,18 @@ bool TDestination::Write(std::span<const char> bytes) {
 }
 
 bool TDestination::Failed(int error) {
-    Why = "cannot write " + Printed + ": " + std::strerror(error);
+    return Refused(std::strerror(error));
+}
+
+bool TDestination::Refused(const std::string& reason) {
+    Why = "cannot write " + Printed + ": " + reason;
     return false;
 }
 
 bool TDestination::Commit() {
+    // Something may have taken the name while the show was filmed.
+    std::optional<mode_t> replaced;
+    if (const auto why = WhyNotReplaced(Final, replaced)) return Refused(*why);
     if (std::rename(Temporary.c_str(), Final.c_str()) != 0) {
         Why = "cannot write " + Printed + ": " + std::strerror(errno);
         return false;

@@ -8,8 +8,9 @@ namespace {
 
 volatile std::sig_atomic_t Asked = 0;
 
+// The first signal is the one the program ends by.
 void Ask(int signal) {
-    Asked = signal;
+    if (Asked == 0) Asked = signal;
 }
 
 void Handle(int signal, void (*handler)(int), int flags) {
@@ -24,8 +25,9 @@ void Handle(int signal, void (*handler)(int), int flags) {
 
 TInterruption::TInterruption() {
     Asked = 0;
-    Handle(SIGINT, Ask, SA_RESETHAND);
-    Handle(SIGTERM, Ask, SA_RESETHAND);
+    // Restarted, so that a signal in the middle of a write never turns into a failed write.
+    Handle(SIGINT, Ask, SA_RESTART);
+    Handle(SIGTERM, Ask, SA_RESTART);
 }
 
 TInterruption::~TInterruption() {

@@ -1,6 +1,8 @@
 #pragma once
-// Ctrl+C (or a polite kill) during a recording: the first ends the recording at the next
-// frame, so the file is finished and playable; a second one ends the program at once.
+// Ctrl+C (or a polite kill) during a recording ends it at the next frame, so the file is
+// finished and playable. Any later one is only noted: it arrives while the file is being
+// finished, and ending then would leave a half-written file under a hidden name and no
+// recording at all.
 
 namespace Uoskeva::Record {
 

@@ -72,14 +72,15 @@ bool AddFrame(TVideoWriter& writer, const TFramePicture::TFrame& frame) {
 }
 
 // Runs the show to the moment of each frame in turn and hands it to `take`, until the last
-// frame, an interruption, or `take` fails. Returns the frames taken.
+// frame, an interruption, or `take` fails. Returns the frames taken. The first frame is taken
+// even when interrupted before it: a video with no picture is a file no player opens.
 template <typename TTake>
 int64_t FilmFrames(TFilming& filming, const TRecordOptions& record,
                    const TInterruption& interruption, TTake&& take) {
     const int64_t frames = FrameCount(record);
     TProgressLine progress(frames, record.Fps);
     int64_t frame = 0;
-    for (; frame < frames && !interruption.Requested(); ++frame) {
+    for (; frame < frames && (frame == 0 || !interruption.Requested()); ++frame) {
         filming.RunUntil(MomentOf(frame, record.Fps));
         if (!take()) break;
         progress.Show(frame + 1);
@@ -88,19 +89,38 @@ int64_t FilmFrames(TFilming& filming, const TRecordOptions& record,
     return frame;
 }
 
+// Said only once the file stands under its name: before that, a failure could still lose it.
 void SayStopped(int64_t frames, int32_t fps, const TDestination& destination) {
     std::fprintf(stderr, "oskeva: stopped after %.1f s of show; %s holds what was filmed\n",
                  static_cast<double>(frames) / fps, destination.Name().c_str());
 }
 
-int RecordVideo(TFilming& filming, const TShowOptions& options, TDestination& destination,
-                const TInterruption& interruption) {
+// H.264 and VP9 take even sides only, and the module adds a black line to an odd one: the
+// file is then not the size that was asked for, which the user should hear of.
+void SayEvenedSize(const TRecordOptions& record, QSize size, const TDestination& destination) {
+    if (record.BareScene || record.Format == TRecordFormat::Gif) return;
+    if (size.width() % 2 == 0 && size.height() % 2 == 0) return;
+    std::fprintf(stderr,
+                 "oskeva: %s is %d x %d, a black line wider than --size %dx%d: MP4 and "
+                 "WebM need even sides\n",
+                 destination.Name().c_str(), size.width() + size.width() % 2,
+                 size.height() + size.height() % 2, size.width(), size.height());
+}
+
+struct TFilmed {
+    int Status = 0;
+    int64_t Frames = 0;
+};
+
+TFilmed RecordVideo(TFilming& filming, const TShowOptions& options, TDestination& destination,
+                    const TInterruption& interruption) {
     const TRecordOptions& record = options.Record;
     TFramePicture picture(filming.Scene().size(), FrameSize(record), options.Scale);
     const QSize size = record.BareScene ? filming.Scene().size() : picture.Size();
     std::string error;
     const auto writer = OpenWriter(options, size, destination, error);
-    if (!writer) return Fail(error);
+    if (!writer) return {Fail(error)};
+    SayEvenedSize(record, size, destination);
 
     bool failed = false;
     const int64_t frames = FilmFrames(filming, record, interruption, [&] {
@@ -108,32 +128,28 @@ int RecordVideo(TFilming& filming, const TShowOptions& options, TDestination& de
                  !writer->AddAudio(filming.TakeSound());
         return !failed;
     });
-    if (failed) return Fail(writer->Error());
+    if (failed) return {Fail(writer->Error())};
     // The sound runs to the end of the last picture.
     filming.RunUntil(MomentOf(frames, record.Fps));
-    if (!writer->AddAudio(filming.TakeSound()) || !writer->Finish()) return Fail(writer->Error());
-    if (interruption.Requested()) SayStopped(frames, record.Fps, destination);
-    return 0;
+    if (!writer->AddAudio(filming.TakeSound()) || !writer->Finish()) return {Fail(writer->Error())};
+    return {0, frames};
 }
 
 // The scene at the end of the duration; cut short, the scene at the moment reached.
-int RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& destination,
-                  const TInterruption& interruption) {
+TFilmed RecordPicture(TFilming& filming, const TShowOptions& options, TDestination& destination,
+                      const TInterruption& interruption) {
     const TRecordOptions& record = options.Record;
     TFramePicture picture(filming.Scene().size(), FrameSize(record), options.Scale);
     const int64_t frames = FilmFrames(filming, record, interruption, [] { return true; });
-    if (interruption.Requested())
-        SayStopped(frames, record.Fps, destination);
-    else
-        filming.RunUntil(std::llround(record.Seconds * 1000.0));
+    if (!interruption.Requested()) filming.RunUntil(std::llround(record.Seconds * 1000.0));
     // Encoded in memory and written by us: a failed write is ours to report, in one line.
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     picture.Of(filming.Scene()).Image.save(&buffer, "PNG");
     if (!destination.Write({encoded.constData(), static_cast<size_t>(encoded.size())}))
-        return Fail(destination.Error());
-    return 0;
+        return {Fail(destination.Error())};
+    return {0, frames};
 }
 
 } // namespace
@@ -144,14 +160,17 @@ int RecordShow(const TShowOptions& options) {
     if (options.Record.Format != TRecordFormat::Png) LoadWriterModuleAhead();
     TFilming filming(options);
     if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
+    // Listening before the hidden file exists, so that no signal can leave it behind.
+    const TInterruption interruption;
     TDestination destination(options.Record.Path.toStdString());
     if (!destination.Ready()) return Fail(destination.Error());
-    const TInterruption interruption;
-    const int status = options.Record.Format == TRecordFormat::Png
-                           ? RecordPicture(filming, options, destination, interruption)
-                           : RecordVideo(filming, options, destination, interruption);
-    if (status != 0) return status;
+    const TFilmed filmed = options.Record.Format == TRecordFormat::Png
+                               ? RecordPicture(filming, options, destination, interruption)
+                               : RecordVideo(filming, options, destination, interruption);
+    if (filmed.Status != 0) return filmed.Status;
     if (!destination.Commit()) return Fail(destination.Error());
+    if (!interruption.Requested()) return 0;
+    SayStopped(filmed.Frames, options.Record.Fps, destination);
     // The file is whole, and shorter than asked: a script learns it from how the program ends.
     EndBySignalOnceCleanedUp(interruption.Signal());
     return 0;

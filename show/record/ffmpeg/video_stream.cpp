@@ -79,10 +79,10 @@ void TuneEncoder(AVCodecContext& codec, TContainer container) {
 
 // What the pictures are, for players that convert them back: the show's colours are sRGB (the
 // primaries of BT.709, and a transfer players treat as BT.709's), converted to limited-range
-// YUV with BT.601's matrix (yuv_picture.h). Untagged, players guess BT.709's matrix for HD
-// sizes and shift the colours.
-void TagColours(AVCodecContext& codec) {
-    codec.colorspace = AVCOL_SPC_SMPTE170M;
+// YUV with BT.709's matrix for HD and BT.601's below (yuv_picture.h). Untagged, players guess
+// the matrix from the size, and some guess otherwise.
+void TagColours(AVCodecContext& codec, int32_t sourceHeight) {
+    codec.colorspace = IsHd(sourceHeight) ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
     codec.color_range = AVCOL_RANGE_MPEG;
     codec.color_primaries = AVCOL_PRI_BT709;
     codec.color_trc = AVCOL_TRC_BT709;
@@ -116,7 +116,7 @@ bool TVideoStream::Configure(AVFormatContext& file, const TVideoSettings& settin
     Codec->time_base = {1, settings.Fps};
     Codec->framerate = {settings.Fps, 1};
     Codec->gop_size = 2 * settings.Fps;
-    TagColours(*Codec);
+    TagColours(*Codec, Height);
     TuneEncoder(*Codec, settings.Container);
     if (!OpenEncoder(*Codec, added, "video", error)) return false;
     StreamIndex = added.Stream->index;
