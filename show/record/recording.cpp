@@ -101,8 +101,8 @@ void SayEvenedSize(const TRecordOptions& record, QSize size, const TDestination&
     if (record.BareScene || record.Format == TRecordFormat::Gif) return;
     if (size.width() % 2 == 0 && size.height() % 2 == 0) return;
     std::fprintf(stderr,
-                 "oskeva: %s is %d x %d, a black line wider than --size %dx%d: MP4 and "
-                 "WebM need even sides\n",
+                 "oskeva: %s is %d x %d: MP4 and WebM need even sides, so a black line is added "
+                 "to --size %dx%d\n",
                  destination.Name().c_str(), size.width() + size.width() % 2,
                  size.height() + size.height() % 2, size.width(), size.height());
 }
