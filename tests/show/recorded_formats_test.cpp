@@ -51,17 +51,33 @@ TEST(RecordedFormats, AnMp4FileHasItsIndexBeforeItsPictures) {
     EXPECT_LT(boxes.indexOf("moov"), boxes.indexOf("mdat")) << boxes.join(' ').toStdString();
 }
 
-// The pictures are converted with BT.601's matrix to limited range; the show's colours are
-// sRGB, whose primaries are BT.709's.
+// The pictures are converted to limited range with BT.709's matrix from 720 rows on and
+// BT.601's below; the show's colours are sRGB, whose primaries are BT.709's. Decoded by the
+// tags, an HD picture has the colours of the scene.
 TEST(RecordedFormats, VideosTagTheirColoursAsConverted) {
     const QTemporaryDir dir;
-    for (const char* name : {"show.mp4", "show.webm"}) {
-        const QString tags =
-            Probed(Record(dir, name), "color_space,color_range,color_primaries,color_transfer");
-        for (const char* tag : {"color_space=smpte170m", "color_range=tv", "color_primaries=bt709",
-                                "color_transfer=bt709"})
-            EXPECT_TRUE(tags.contains(tag)) << name << ": " << tags.toStdString();
+    struct Case {
+        const char* Size;
+        const char* Matrix;
+    };
+    for (const Case& c : {Case{"1280x719", "smpte170m"}, Case{"1280x720", "bt709"}}) {
+        for (const char* extension : {"mp4", "webm"}) {
+            const QString path = dir.filePath(QString("%1.%2").arg(c.Size, extension));
+            const TRun run = RunProgram({"--record", path, "--size", c.Size, "--duration", "0"});
+            ASSERT_EQ(run.Status, 0) << run.Errors.toStdString();
+            const QString tags =
+                Probed(path, "color_space,color_range,color_primaries,color_transfer");
+            for (const QString& tag :
+                 {QString("color_space=") + c.Matrix, QString("color_range=tv"),
+                  QString("color_primaries=bt709"), QString("color_transfer=bt709")})
+                EXPECT_TRUE(tags.contains(tag)) << path.toStdString() << ": " << tags.toStdString();
+        }
     }
+    const QString picture = dir.filePath("hd.png");
+    ASSERT_EQ(RunProgram({"--record", picture, "--size", "1280x720", "--duration", "0"}).Status, 0);
+    const std::vector<QImage> frames = Frames(dir.filePath("1280x720.mp4"), QSize(1280, 720));
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_GT(Psnr(frames[0], QImage(picture).convertToFormat(QImage::Format_RGB32)), 38);
 }
 
 // The track's DefaultDuration element (ID 0x23E383, a 4-byte size-coded unsigned integer of

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -70,6 +71,33 @@ TEST(RecordedPicture, KnownColoursGetBt601LimitedRangeValues) {
         for (int i : {0, 1, planes.ChromaStride, planes.ChromaStride + 1}) {
             EXPECT_EQ(planes.U[i], c.U) << std::hex << c.Rgb;
             EXPECT_EQ(planes.V[i], c.V) << std::hex << c.Rgb;
+        }
+    }
+}
+
+// HD pictures, from 720 rows on, take BT.709's matrix, as players assume of them.
+TEST(RecordedPicture, HdPicturesGetBt709LimitedRangeValues) {
+    struct Case {
+        uint32_t Rgb;
+        int Y, U, V;
+    };
+    // The standard's values, rounded; the fixed point may be one step off.
+    const Case cases[] = {{0xff000000, 16, 128, 128}, {0xffffffff, 235, 128, 128},
+                          {0xffff0000, 63, 102, 240}, {0xff00ff00, 173, 42, 26},
+                          {0xff0000ff, 32, 240, 118}, {0xff808080, 126, 128, 128}};
+    for (const int32_t height : {719, 720}) {
+        for (const Case& c : cases) {
+            TPixels pixels(3, height);
+            std::fill(pixels.Words.begin(), pixels.Words.end(), c.Rgb);
+            const TPlanes planes = pixels.Converted();
+            const int y = planes.Luma[planes.LumaStride + 1], u = planes.U[1], v = planes.V[1];
+            const bool near =
+                std::abs(y - c.Y) <= 1 && std::abs(u - c.U) <= 1 && std::abs(v - c.V) <= 1;
+            // Below 720 rows the matrix is BT.601's, which differs for every colour but greys.
+            const bool grey = c.U == 128;
+            EXPECT_EQ(near, height == 720 || grey)
+                << std::hex << c.Rgb << std::dec << " at " << height << " rows: " << y << ", " << u
+                << ", " << v;
         }
     }
 }

@@ -13,14 +13,19 @@
 #include <sprites/tables.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,6 +192,31 @@ TEST(Recording, ABurstIsHeardWithinAFrameOfItsCloudLightingUp) {
     EXPECT_GT(loudest, 8 * before + 1e4) << "cloud at " << lit << " s, before " << before;
 }
 
+// A GIF's palette holds a near colour for every colour of its first picture, the rare ones
+// too: the darkest blue of the sky, in the top corners, once became black.
+TEST(Recording, AGifKeepsEveryShadeOfItsFirstPicture) {
+    const QTemporaryDir dir;
+    const QStringList common{"--size", "scene", "--seed", QString::number(Seed), "--duration", "0"};
+    const QString png = dir.filePath("first.png"), gif = dir.filePath("first.gif");
+    ASSERT_EQ(RunProgram(QStringList{"--record", png} + common).Status, 0);
+    ASSERT_EQ(RunProgram(QStringList{"--record", gif} + common).Status, 0);
+    const QImage exact = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const std::vector<QImage> frames = Frames(gif, SceneSize);
+    ASSERT_EQ(frames.size(), 1u);
+    int worst = 0;
+    QRgb worstColour = 0;
+    for (int y = 0; y < exact.height(); ++y)
+        for (int x = 0; x < exact.width(); ++x) {
+            const QRgb a = exact.pixel(x, y), b = frames[0].pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > worst) worstColour = a;
+            worst = std::max(worst, d);
+        }
+    EXPECT_LE(worst, 2) << "worst at " << std::hex << worstColour;
+    EXPECT_EQ(exact.pixel(0, 0), frames[0].pixel(0, 0)) << std::hex << exact.pixel(0, 0);
+}
+
 // How a program run by a script ended: the signal that ended it, or 0 when it exited.
 struct TEnd {
     int Signal = 0;
@@ -194,47 +224,98 @@ struct TEnd {
     QString Errors;
 };
 
-// Starts the program, waits until its recording has begun (its hidden file is there) and a
-// little more, sends `signal`, and waits for its end.
+// The program started as a shell starts it, its standard error kept in a file the test reads
+// while it runs.
+class TRunningProgram {
+  public:
+    explicit TRunningProgram(const QStringList& arguments) {
+        EXPECT_TRUE(Errors.open());
+        std::vector<std::string> words{OSKEVA_PROGRAM};
+        for (const QString& argument : arguments)
+            words.push_back(argument.toStdString());
+        std::vector<std::string> variables;
+        for (const QString& variable : ProgramEnvironment().toStringList())
+            variables.push_back(variable.toStdString());
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (std::string& text : texts)
+                list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        std::vector<char*> argv = pointers(words);
+        std::vector<char*> envp = pointers(variables);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, Errors.handle(), STDERR_FILENO);
+        if (posix_spawn(&Pid, OSKEVA_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0)
+            Pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~TRunningProgram() {
+        if (Pid == 0) return;
+        ::kill(Pid, SIGKILL);
+        waitpid(Pid, nullptr, 0);
+    }
+
+    bool Started() const { return Pid != 0; }
+    void Send(int signal) const { ::kill(Pid, signal); }
+    // Until the recording has begun: its hidden file is there.
+    bool WaitForHiddenFile(const QString& directory, int pollMs = 50) const {
+        for (int wait = 0; wait < 30000 / pollMs; ++wait) {
+            if (!QDir(directory).entryList(QDir::Hidden | QDir::Files).isEmpty()) return true;
+            QThread::msleep(static_cast<unsigned long>(pollMs));
+        }
+        return false;
+    }
+    // Until the program has said `text` or ended; polled every millisecond, so what the test
+    // looks at next is what stood when it was said.
+    bool WaitToSay(const QString& text) {
+        for (int wait = 0; wait < 600000; ++wait) {
+            if (Said().contains(text)) return true;
+            if (waitpid(Pid, &Status, WNOHANG) == Pid) {
+                Pid = 0;
+                return Said().contains(text);
+            }
+            QThread::usleep(1000);
+        }
+        return false;
+    }
+    TEnd End() {
+        if (Pid != 0) waitpid(Pid, &Status, 0);
+        Pid = 0;
+        TEnd end;
+        if (WIFSIGNALED(Status)) end.Signal = WTERMSIG(Status);
+        if (WIFEXITED(Status)) end.Status = WEXITSTATUS(Status);
+        end.Errors = Said();
+        return end;
+    }
+
+  private:
+    QString Said() {
+        QFile file(Errors.fileName()); // a reader of its own: the program moves the offset
+        return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+    }
+
+    QTemporaryFile Errors;
+    pid_t Pid = 0;
+    int Status = 0;
+};
+
+// Starts the program, waits until its recording has begun and a little more, sends `signal`,
+// and waits for its end.
 TEnd Interrupt(const QStringList& arguments, const QString& directory, int signal) {
-    QTemporaryFile errors;
-    EXPECT_TRUE(errors.open());
-    std::vector<std::string> words{OSKEVA_PROGRAM};
-    for (const QString& argument : arguments)
-        words.push_back(argument.toStdString());
-    std::vector<std::string> variables;
-    for (const QString& variable : ProgramEnvironment().toStringList())
-        variables.push_back(variable.toStdString());
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> list;
-        for (std::string& text : texts)
-            list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<char*> argv = pointers(words);
-    std::vector<char*> envp = pointers(variables);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, errors.handle(), STDERR_FILENO);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, OSKEVA_PROGRAM, &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return {};
-    for (int wait = 0;
-         wait < 600 && QDir(directory).entryList(QDir::Hidden | QDir::Files).isEmpty(); ++wait)
-        QThread::msleep(50);
+    TRunningProgram program(arguments);
+    if (!program.Started()) return {};
+    program.WaitForHiddenFile(directory);
     QThread::msleep(1500);
-    ::kill(pid, signal);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    TEnd end;
-    if (WIFSIGNALED(status)) end.Signal = WTERMSIG(status);
-    if (WIFEXITED(status)) end.Status = WEXITSTATUS(status);
-    errors.seek(0); // the program moved the shared offset to the end
-    end.Errors = QString::fromLocal8Bit(errors.readAll());
-    return end;
+    program.Send(signal);
+    return program.End();
+}
+
+QStringList FilesIn(const QString& directory) {
+    return QDir(directory).entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::System |
+                                     QDir::NoDotAndDotDot);
 }
 
 // Ctrl+C or a polite kill: the file is finished and whole, and the program then ends by that
@@ -257,6 +338,71 @@ TEST(Recording, AnInterruptionFinishesTheFileThenEndsByItsSignal) {
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files), QStringList{name})
                 << context;
         }
+    }
+}
+
+// Ctrl+C pressed again while a large video is being finished: the file is finished all the
+// same, and the program ends by the first signal.
+TEST(Recording, ASecondInterruptionWhileTheFileIsFinishedLosesNothing) {
+    for (const char* name : {"again.mp4", "again.webm"}) {
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        TRunningProgram program(
+            {"--record", path, "--size", "1920x1080", "--duration", "600", "--sound"});
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.WaitForHiddenFile(dir.path()));
+        QThread::msleep(1500);
+        program.Send(SIGINT);
+        QThread::msleep(20);
+        program.Send(SIGINT);
+        const TEnd end = program.End();
+        const std::string context = std::string(name) + ": " + end.Errors.toStdString();
+        EXPECT_EQ(end.Signal, SIGINT) << context;
+        EXPECT_EQ(end.Errors.count("stopped after"), 1) << context;
+        EXPECT_FALSE(FrameDigests(path).isEmpty()) << context;
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{name}) << context;
+    }
+}
+
+// The line that says the file holds what was filmed is true when it is read: the file stands
+// under its name, whole, and nothing is left under the hidden one, even when Ctrl+C is pressed
+// again as soon as the line shows.
+TEST(Recording, TheStoppedLineComesOnceTheFileStandsUnderItsName) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("large.mp4");
+    TRunningProgram program({"--record", path, "--size", "3840x2160", "--duration", "600"});
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(program.WaitForHiddenFile(dir.path()));
+    QThread::msleep(1500);
+    program.Send(SIGINT);
+    ASSERT_TRUE(program.WaitToSay("holds what was filmed"));
+    const QStringList standing = FilesIn(dir.path());
+    program.Send(SIGINT);
+    const TEnd end = program.End();
+    EXPECT_EQ(standing, QStringList{"large.mp4"}) << end.Errors.toStdString();
+    EXPECT_EQ(end.Signal, SIGINT) << end.Errors.toStdString();
+    EXPECT_FALSE(FrameDigests(path).isEmpty());
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"large.mp4"});
+}
+
+// Interrupted as soon as the recording has begun, before its first picture: the file still
+// holds one, for a player to open, and is said to hold what was filmed. The size makes the
+// encoder's start, between the hidden file and the first picture, long enough to land in.
+TEST(Recording, AnInterruptionBeforeTheFirstPictureStillLeavesAPlayableFile) {
+    for (const char* name : {"early.mp4", "early.webm", "early.gif"}) {
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        TRunningProgram program({"--record", path, "--size", "3840x2160", "--duration", "20"});
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(program.WaitForHiddenFile(dir.path(), 1));
+        program.Send(SIGINT);
+        const TEnd end = program.End();
+        const std::string context = std::string(name) + ": " + end.Errors.toStdString();
+        EXPECT_EQ(end.Signal, SIGINT) << context;
+        EXPECT_TRUE(end.Errors.contains("holds what was filmed")) << context;
+        EXPECT_FALSE(end.Errors.contains("cannot")) << context;
+        EXPECT_GE(FrameDigests(path).count('\n'), 1) << context;
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{name}) << context;
     }
 }
 
@@ -298,6 +444,100 @@ TEST(Recording, AFileThatCannotBeWrittenLeavesNothingBehind) {
         EXPECT_TRUE(QDir(dir.path())
                         .entryList(QDir::Hidden | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
                         .isEmpty())
+            << context;
+    }
+}
+
+// What stands under the name and is not a plain file the user may write is refused before
+// anything is filmed, and left as it was: a rename would replace a link or a pipe by a plain
+// file, and a protected file in spite of its rights. A plain file is replaced and keeps its
+// rights; a write right for its owner alone is enough, none at all is not.
+TEST(Recording, OnlyAWritablePlainFileIsReplacedAndItKeepsItsRights) {
+    struct Case {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        int Status;
+        const char* Said;
+    };
+    const auto plain = [](mode_t mode) {
+        return [mode](const QString& path) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+            file.close();
+            ASSERT_EQ(chmod(QFile::encodeName(path).constData(), mode), 0);
+        };
+    };
+    const std::vector<Case> cases{
+        {"private.mp4", plain(0600), 0, nullptr},
+        {"owner-only.png", plain(0200), 0, nullptr},
+        {"protected.mp4", plain(0444), 1, "write-protected"},
+        {"protected.png", plain(0400), 1, "write-protected"},
+        {"full.gif", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/full", path)); }, 1,
+         "symbolic link"},
+        {"pipe.webm",
+         [](const QString& path) {
+             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+         },
+         1, "not a plain file"},
+        {"folder.png", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, 1,
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(c.Name);
+        c.Make(path);
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+        const TRun run = RunProgram({"--record", path, "--size", "320x200", "--duration", "0.2"});
+        const std::string context = std::string(c.Name) + ": " + run.Errors.toStdString();
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0) << context;
+        EXPECT_EQ(run.Status, c.Status) << context;
+        EXPECT_EQ(after.st_mode, before.st_mode) << context;
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{c.Name}) << context;
+        if (c.Status == 0) {
+            EXPECT_TRUE(run.Errors.isEmpty()) << context;
+            EXPECT_GT(after.st_size, 4) << context;
+            continue;
+        }
+        EXPECT_EQ(run.Errors.count('\n'), 1) << context;
+        EXPECT_TRUE(run.Errors.contains(c.Name) && run.Errors.contains(c.Said)) << context;
+        EXPECT_EQ(after.st_ino, before.st_ino) << context;
+        EXPECT_EQ(after.st_size, before.st_size) << context;
+    }
+}
+
+// H.264 and VP9 take even sides: an odd one gets a black line, and the user is told in one
+// line; an even size, or the scene's own pixels (documented to get one), say nothing.
+TEST(Recording, AnOddSideOfAVideoIsEvenedAndSaid) {
+    const QTemporaryDir dir;
+    struct Case {
+        const char* Name;
+        const char* Size;
+        QSize Recorded;
+        bool Said;
+    };
+    const std::vector<Case> cases{
+        {"odd.mp4", "321x201", {322, 202}, true},
+        {"odd.webm", "321x200", {322, 200}, true},
+        {"even.mp4", "320x200", {320, 200}, false},
+        {"scene.mp4", "scene", {606, 386}, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(c.Name);
+        const TRun run = RunProgram({"--record", path, "--size", c.Size, "--duration", "0.2"});
+        const std::string context = std::string(c.Name) + ": " + run.Errors.toStdString();
+        EXPECT_EQ(run.Status, 0) << context;
+        EXPECT_EQ(Frames(path, c.Recorded).size(), 6u) << context;
+        if (!c.Said) {
+            EXPECT_TRUE(run.Errors.isEmpty()) << context;
+            continue;
+        }
+        EXPECT_EQ(run.Errors.count('\n'), 1) << context;
+        EXPECT_TRUE(run.Errors.contains(
+                        QString("%1 x %2").arg(c.Recorded.width()).arg(c.Recorded.height())) &&
+                    run.Errors.contains(c.Size))
             << context;
     }
 }

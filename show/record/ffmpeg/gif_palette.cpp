@@ -18,6 +18,9 @@ constexpr int32_t PaletteSize = 256;
 // picture on: the encoder stores each later picture as what changed, which it does only
 // while the palette stays the same (a palette that grew made files twenty times larger).
 constexpr int32_t FirstPictureColours = 176;
+// Of those, the most frequent, kept exactly; the others go where the first picture's colours
+// are farthest from any kept.
+constexpr int32_t MostFrequentColours = 64;
 constexpr int32_t GridLevels[3] = {4, 5, 4}; // red, green, blue: 80 colours
 
 uint32_t GridColour(int32_t r, int32_t g, int32_t b) {
@@ -44,7 +47,7 @@ int32_t Distance(uint32_t a, uint32_t b) {
 } // namespace
 
 void TGifPalette::Quantise(const TPixels& picture, uint8_t* indices, int32_t indexStride) {
-    if (Used == 0) AddMostFrequent(picture);
+    if (Used == 0) AddFirstColours(picture);
     for (int32_t y = 0; y < picture.Height; ++y) {
         const uint32_t* row = Row(picture, y);
         uint8_t* out = indices + static_cast<std::ptrdiff_t>(y) * indexStride;
@@ -62,9 +65,12 @@ void TGifPalette::Quantise(const TPixels& picture, uint8_t* indices, int32_t ind
     }
 }
 
-// The first picture decides the colours it shows most, in case it has more than it may keep;
-// equal counts go by colour, so the choice never depends on the hash table's order.
-void TGifPalette::AddMostFrequent(const TPixels& picture) {
+// The first picture's colours: first those it shows most, exactly, then, in turn, the one
+// farthest from every colour already kept, until the first picture's share is full. The most
+// frequent alone left the rare ends of the sky's gradient to the grid: its darkest blue, in the
+// corners, became black. Equal counts and distances go by colour, so the choice never depends
+// on the hash table's order.
+void TGifPalette::AddFirstColours(const TPixels& picture) {
     std::unordered_map<uint32_t, uint32_t> counts;
     for (int32_t y = 0; y < picture.Height; ++y)
         for (int32_t x = 0; x < picture.Width; ++x)
@@ -73,13 +79,29 @@ void TGifPalette::AddMostFrequent(const TPixels& picture) {
     std::sort(byCount.begin(), byCount.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
-    for (size_t i = 0; i < byCount.size() && Used < FirstPictureColours; ++i)
+    for (size_t i = 0; i < byCount.size() && Used < MostFrequentColours; ++i)
         IndexOf(byCount[i].first);
+    AddFarthest(byCount);
     for (int32_t r = 0; r < GridLevels[0]; ++r)
         for (int32_t g = 0; g < GridLevels[1]; ++g)
             for (int32_t b = 0; b < GridLevels[2]; ++b)
                 IndexOf(GridColour(r, g, b));
     Closed = true;
+}
+
+// `byCount` is sorted by count, most first: of colours equally far, the more frequent wins.
+void TGifPalette::AddFarthest(const std::vector<std::pair<uint32_t, uint32_t>>& byCount) {
+    std::vector<int32_t> distances(byCount.size());
+    for (size_t i = 0; i < byCount.size(); ++i)
+        distances[i] = Distance(byCount[i].first, Palette[Nearest(byCount[i].first)]);
+    while (Used < FirstPictureColours) {
+        const auto farthest = std::max_element(distances.begin(), distances.end());
+        if (farthest == distances.end() || *farthest == 0) return;
+        const uint32_t colour = byCount[static_cast<size_t>(farthest - distances.begin())].first;
+        IndexOf(colour);
+        for (size_t i = 0; i < byCount.size(); ++i)
+            distances[i] = std::min(distances[i], Distance(byCount[i].first, colour));
+    }
 }
 
 uint8_t TGifPalette::IndexOf(uint32_t colour) {

@@ -1,13 +1,16 @@
 #pragma once
 // The pictures of a recording as 256 colours at most, for the GIF format. One palette for the
 // whole file, so the encoder sees unchanged pixels as unchanged and stores only what moved. The
-// first picture keeps its 176 most frequent colours (the sky's gradient has more), and a grid over
-// the colour cube takes the other places; every other colour, then and later, takes the nearest of
+// first picture keeps 176 colours (the sky's gradient alone has more): its 64 most frequent, then
+// those farthest from any kept, so that every colour it shows has a near one. A grid over the
+// colour cube takes the other places; every other colour, then and later, takes the nearest of
 // them.
 
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace Uoskeva::Record {
 
@@ -28,7 +31,8 @@ class TGifPalette {
     const TPalette& Colours() const { return Palette; }
 
   private:
-    void AddMostFrequent(const TPixels& picture);
+    void AddFirstColours(const TPixels& picture);
+    void AddFarthest(const std::vector<std::pair<uint32_t, uint32_t>>& byCount);
     uint8_t IndexOf(uint32_t colour);
     uint8_t Nearest(uint32_t colour) const;
 
