@@ -1,8 +1,9 @@
 // Recordings as a player sees them: the program records, the ffmpeg tool decodes. The scene
 // recorded losslessly is the very scene the pixel guard's replay shows; the same seed gives
 // the same decoded pictures; presses reach the show, not a window; a burst is heard when its
-// cloud lights up; Ctrl+C leaves a playable file; a file that cannot be written leaves
-// nothing behind.
+// cloud lights up; Ctrl+C leaves a playable file, pressed early or twice; a file that cannot
+// be written leaves nothing behind, and what may not be replaced is left as it was; an odd
+// size is said; a GIF keeps its first picture's shades.
 
 #include "parts/launcher.h"
 #include "recorded_file.h"
