@@ -27,6 +27,7 @@ case "${1:-}" in
 esac
 scripts/install-deps.sh
 scripts/build.sh "$preset"
-# The web page's tests in a real browser compare it with this build.
-if [ "$preset" = release ]; then scripts/build-web.sh; fi
+# The web page's tests in a real browser compare it with this build; the core's tests, built by
+# the page's compiler, run under Node.
+if [ "$preset" = release ]; then scripts/build-web.sh --core-tests; fi
 ctest --preset "$preset" -j2

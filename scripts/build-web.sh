@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the show's web page into build/web/: index.html, its scripts and style, oskeva.js
 # and oskeva.wasm, static files that any web server can serve.
-#   scripts/build-web.sh
+#   scripts/build-web.sh               the page
+#   scripts/build-web.sh --core-tests  and the core's tests as this compiler builds them
+#                                      (build/web-build/core_tests.js, run under Node)
 # Debian's Emscripten compiles the show; nothing is downloaded. What the page takes from the
 # desktop build (the text it draws, as the desktop draws it) is made first by the native
 # build's host tool.
@@ -31,6 +33,10 @@ emcmake cmake -S show/web -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release
     -DOSKEVA_PICTURES_SOURCE="$PWD/build/release/generated/pictures/embedded_pictures.cpp" \
     >/dev/null
 cmake --build build/web-build -j2
+if [ "${1:-}" = --core-tests ]; then
+    echo "==> The core's tests in WebAssembly"
+    cmake --build build/web-build -j2 --target core_tests
+fi
 
 echo "==> The page in build/web/"
 mkdir -p build/web

@@ -29,8 +29,26 @@ std::mt19937& StartAngleGenerator() {
     return generator;
 }
 
+// Drawn by a rule of our own rather than std::uniform_int_distribution, whose rule each
+// standard library chooses: the page's library would give other angles from the same seed
+// than the desktop's. This is the rule the desktop's library has used (a 64-bit product of
+// one draw and the range, redrawn in the rare case that would bias it), so a seeded show
+// keeps its fountains.
+uint32_t UniformBelow(std::mt19937& generator, uint32_t range) {
+    uint64_t product = uint64_t(uint32_t(generator())) * range;
+    auto low = uint32_t(product);
+    if (low < range) {
+        const uint32_t threshold = (0u - range) % range;
+        while (low < threshold) {
+            product = uint64_t(uint32_t(generator())) * range;
+            low = uint32_t(product);
+        }
+    }
+    return uint32_t(product >> 32);
+}
+
 int32_t RandomStartAngle() {
-    return std::uniform_int_distribution<int32_t>(0, 359)(StartAngleGenerator());
+    return int32_t(UniformBelow(StartAngleGenerator(), 360));
 }
 
 bool IsIdle(const TPool* pool) {
