@@ -116,6 +116,12 @@ bool IsBlank(const std::string& character) {
     return std::all_of(points.begin(), points.end(), ShowsNothing);
 }
 
+bool TakesNoWidth(const std::string& character) {
+    const auto points = DecodeUtf8(character).value_or(std::u32string());
+    return std::all_of(points.begin(), points.end(),
+                       [](char32_t c) { return KindOf(c) == TCharacterKind::Invisible; });
+}
+
 std::string JoinedText(const TGreetingCharacters& characters) {
     std::string text;
     for (const std::string& character : characters)

@@ -129,15 +129,30 @@ struct TExtent {
     qreal Advance = 0;
 };
 
+// The shaper hides a character that shows nothing (a zero-width space, a joiner, a direction
+// mark) behind the font's space glyph with no advance; the font's own advance for that glyph
+// belongs only to the blanks the text really holds.
+qsizetype BlanksIn(const std::string& text) {
+    const std::u32string points = QString::fromStdString(text).toStdU32String();
+    return std::count_if(points.begin(), points.end(),
+                         [](char32_t c) { return QChar::category(c) == QChar::Separator_Space; });
+}
+
 TExtent ExtentOf(const TSpan& span, const TShapedLine& line) {
     TExtent extent{1e9, 0};
     bool any = false;
+    qsizetype blanksLeft = BlanksIn(span.Text);
     for (const QGlyphRun& run : line.Runs(span.Begin, span.End - span.Begin)) {
+        const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+        const QList<quint32> space = run.rawFont().glyphIndexesForString(" ");
         for (qsizetype g = 0; g < positions.size() && g < advances.size(); ++g) {
             extent.Left = std::min(extent.Left, positions[g].x());
-            extent.Advance += advances[g].x();
+            const bool spaceGlyph = !space.isEmpty() && glyphs[g] == space[0];
+            const bool hidden = spaceGlyph && blanksLeft == 0;
+            if (spaceGlyph && !hidden) --blanksLeft;
+            if (!hidden) extent.Advance += advances[g].x();
             any = true;
         }
     }
