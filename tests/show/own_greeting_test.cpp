@@ -239,15 +239,16 @@ TEST_F(OwnGreetingTest, WordsThatEndInABlankStillFlyInAndStand) {
     }
 }
 
-// What shows nothing takes no width, as the line is shaped: the letters around it stand
-// exactly where they stand without it, and the line stays centred.
+// What shows nothing takes no room, as the line is shaped: the letters around it stand
+// exactly where and as high as they stand without it, and the line stays centred, though
+// the shaper may take such a character from another font.
 TEST_F(OwnGreetingTest, InvisibleCharactersTakeNoWidthInTheLine) {
     const auto standingLetters = [this](const char* text) {
         Fly(text);
         EXPECT_GT(StepUntil(Standing, 2000), 0) << text;
-        std::vector<std::pair<int32_t, int32_t>> places;
+        std::vector<Sprites::TRect> places;
         for (int32_t j = 1; j <= Pool().Count; ++j)
-            if (Pool().GetSprite(j)) places.emplace_back(Pool().GetX(j), SpriteRect(j).Width());
+            if (Pool().GetSprite(j)) places.push_back(SpriteRect(j));
         return places;
     };
     const auto plain = standingLetters("ABC");
