@@ -28,9 +28,9 @@ expect_exit() {
     local status=$1 what=$2 got=0
     shift 2
     timeout 20 "$@" >"$work/exit.out" 2>"$work/exit.err" || got=$?
-    [ "$got" -eq "$status" ] || fail "${*:7}: status $got, expected $status; $(head -3 "$work/exit.err")"
-    [ "$(wc -l <"$work/exit.err")" -eq 1 ] || fail "${*:7}: not one line: $(head -5 "$work/exit.err")"
-    grep -qF -- "$what" "$work/exit.err" || fail "${*:7}: said $(cat "$work/exit.err"), not $what"
+    [ "$got" -eq "$status" ] || fail "${*:8}: status $got, expected $status; $(head -3 "$work/exit.err")"
+    [ "$(wc -l <"$work/exit.err")" -eq 1 ] || fail "${*:8}: not one line: $(head -5 "$work/exit.err")"
+    grep -qF -- "$what" "$work/exit.err" || fail "${*:8}: said $(cat "$work/exit.err"), not $what"
 }
 
 # Whether some installed font has the first code point of TEXT.
