@@ -22,8 +22,8 @@ cjk=$'\u65b0\u5e74\u5feb\u4e50'
 # No display at all, as over ssh or in a plain terminal.
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
-# Runs the program with ARGS, which must end within 20 s with STATUS and one line on stderr
-# that holds WHAT.
+# Runs "${no_display[@]}" PROGRAM ARGS, which must end within 20 s with STATUS and one line
+# on stderr that holds WHAT; a failure names the program and its arguments.
 expect_exit() {
     local status=$1 what=$2 got=0
     shift 2
