@@ -39,11 +39,13 @@ if [ -n "$shot" ]; then
     echo "==> A picture of the window after ${SHOT_SECONDS:-6} s of show (SHOT_SECONDS=N for N s)"
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
 fi
-# Help, the version and bad options need no display.
-case " $* " in *" --help "* | *" -h "* | *" --version "* | *" -v "*) exec "$program" "$@" ;; esac
+# The program reads its options before it opens a display: help, the version, a bad option
+# (status 2) and a recording need none. Only where it then finds none is the way shown.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display to open the window on; try ./run.sh --screenshot shot.png" >&2
-    exit 1
+    status=0
+    "$program" "$@" || status=$?
+    [ "$status" -ne 1 ] || echo "No display to open the window on; try ./run.sh --screenshot shot.png" >&2
+    exit "$status"
 fi
 echo "==> Starting the show"
 exec "$program" "$@"

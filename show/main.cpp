@@ -1,5 +1,6 @@
 #include "form.h"
 #include "platform_qt/qt_platform.h"
+#include "present/offscreen_fonts.h"
 #include "present/present_platform.h"
 #include "present/qt_messages.h"
 #include "present/quit_on_signals.h"
@@ -40,6 +41,15 @@ int Report(const Uoskeva::TOptionsExit& exit) {
     return exit.ExitCode;
 }
 
+// A bad value of an option ends the program before a display is opened, even where there is
+// none. A recording opens none: its own application is offscreen already.
+std::optional<Uoskeva::TOptionsExit>
+RefuseUndrawnGreetingWithoutDisplay(const Uoskeva::TShowOptions& options) {
+    if (options.Greeting.empty() || options.Recording()) return std::nullopt;
+    const Uoskeva::TOffscreenFonts fonts;
+    return Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont);
+}
+
 // A window that another program owns exists only on X11; Wayland has no such thing. A
 // recording shows nothing and needs no display at all.
 void ChoosePlatform(const Uoskeva::TShowOptions& options) {
@@ -77,14 +87,12 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
             std::optional<uint64_t> hostId) {
     Uoskeva::ChooseEventLoop();
     Uoskeva::ChooseScaleRounding();
-    Uoskeva::KeepOutUnsetRuntimeDirWarning();
     std::optional<Uoskeva::TApplicationStart> starting(std::in_place);
     QApplication app(argc, argv);
     starting.reset();
     Sprites::QtPlatform::InstallServices();
-    Uoskeva::InstallQtPlatform();
-    // Before any window shows or any picture is filmed, but only the application knows the
-    // fonts.
+    // Before any window shows or any picture is filmed, but only an application knows the
+    // fonts: for a greeting of the user's own it was asked before the display opened.
     if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont))
         return Report(*refusal);
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
@@ -105,9 +113,14 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
 } // namespace
 
 int main(int argc, char** argv) {
+    // The options are read with the zones and the text rules the show runs with; those need
+    // no application object, only the fonts do.
+    Uoskeva::InstallQtPlatform();
     const auto parsed = Uoskeva::ParseOptions(ArgumentsOf(argc, argv));
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
+    Uoskeva::KeepOutUnsetRuntimeDirWarning();
+    if (const auto refusal = RefuseUndrawnGreetingWithoutDisplay(options)) return Report(*refusal);
     const auto host = FindHost(options);
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&host)) return Report(*exit);
     ChoosePlatform(options);

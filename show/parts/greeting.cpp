@@ -69,19 +69,30 @@ void LaunchLetter(TPool& letters, int32_t j, const TScene& scene) {
 // A letter still standing from an earlier run also reads 0 here; only a letter that has
 // started in this run (its delay spent) may end the phase, or pressing "Voeux" again while
 // the greeting stands or falls would skip the rise and leave fallen letters out of the line.
-void LandLetter(TPool& letters, int32_t j, const TScene& scene) {
+void LandLetter(TPool& letters, int32_t j, int32_t last, const TScene& scene) {
     letters.Halt(j);
     letters.MoveTo(j, PlaceX(letters, j, scene), PlaceY(letters, j));
-    if (j == letters.Count && letters.GetDelay(j) == 0) {
+    if (j == last && letters.GetDelay(j) == 0) {
         letters.State = Standing;
         letters.SetDelay(1, StandingTicks);
     }
 }
 
+// The last letter that has a sprite: a blank has none, and one at the end of the words would
+// otherwise end the rise before the first letter set off.
+int32_t LastLetter(const TPool& letters) {
+    int32_t last = letters.Count;
+    while (last > 0 && letters.GetSprite(last) == nullptr)
+        --last;
+    return last;
+}
+
 void GlideLettersIn(TPool& letters, const TScene& scene) {
+    const int32_t last = LastLetter(letters);
     for (int32_t j = 1; j <= letters.Count; ++j) {
+        if (letters.GetSprite(j) == nullptr) continue;
         if (letters.GetDelay(j) == 1) LaunchLetter(letters, j, scene);
-        if (letters.GetCountdown(j) == 0) LandLetter(letters, j, scene);
+        if (letters.GetCountdown(j) == 0) LandLetter(letters, j, last, scene);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/text_drawer.h"
 
+#include <algorithm>
+
 namespace Uoskeva {
 
 namespace {
@@ -15,9 +17,11 @@ bool Fits(const TLineExtent& line, int32_t sceneWidth) {
 } // namespace
 
 // As the letters are placed: the shaped line's advance, and the outline's two columns for
-// each character.
+// each character that takes width.
 TLineExtent LineExtent(const TGreetingCharacters& characters, const Sprites::TFont& font) {
-    const auto count = static_cast<int64_t>(characters.size());
+    const auto count =
+        static_cast<int64_t>(std::count_if(characters.begin(), characters.end(),
+                                           [](const std::string& c) { return !TakesNoWidth(c); }));
     const int64_t width = TextDrawer().LineWidth(characters, font);
     const int64_t left = -(width / 2 + count);
     return {left, left + width + 2 * count};

@@ -48,29 +48,38 @@ std::unique_ptr<TBitmap> LetterPicture(const TLetterInk& letter, int32_t height,
     return picture;
 }
 
-// Each letter's rank from the left of the line, which need not be its rank in reading.
+// How many letters stand left of each, which need not be its rank in reading. A character
+// that takes no width has no outline of its own either, and is not counted.
 std::vector<int32_t> RanksFromLeft(const std::vector<TLetterInk>& letters) {
     std::vector<size_t> order(letters.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return letters[a].Left < letters[b].Left; });
     std::vector<int32_t> ranks(letters.size());
-    for (size_t rank = 0; rank < order.size(); ++rank)
-        ranks[order[rank]] = static_cast<int32_t>(rank);
+    int32_t rank = 0;
+    for (const size_t i : order) {
+        ranks[i] = rank;
+        if (!TakesNoWidth(letters[i].Text)) ++rank;
+    }
     return ranks;
+}
+
+int64_t OutlinedLetters(const std::vector<TLetterInk>& letters) {
+    return std::count_if(letters.begin(), letters.end(),
+                         [](const TLetterInk& letter) { return !TakesNoWidth(letter.Text); });
 }
 
 } // namespace
 
 // Centred as the album centres its text toons: half the line's advance and one outline
-// column per letter to the left of the centre line.
+// column per letter to the left of the centre line, as LineExtent places them.
 std::vector<std::string> AddGreetingLetters(Sprites::TAlbum& album, const std::string& prefix,
                                             const TGreetingCharacters& characters,
                                             const Sprites::TFont& font, TColor outlineColor,
                                             TColor backColor) {
     const TLineInk line = TextDrawer().DrawLine(characters, font);
     const auto count = static_cast<int64_t>(line.Letters.size());
-    const int64_t centreOffset = line.Width / 2 + count;
+    const int64_t centreOffset = line.Width / 2 + OutlinedLetters(line.Letters);
     const std::vector<int32_t> ranks = RanksFromLeft(line.Letters);
     std::vector<std::string> texts;
     for (int64_t i = 1; i <= count; ++i) {

@@ -43,6 +43,20 @@ int32_t MarksIn(const std::string& character) {
     }));
 }
 
+std::string CodePoint(char32_t c) {
+    char point[16];
+    std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(c));
+    return point;
+}
+
+// Named by its code point: the character itself would break the message line or steer the
+// terminal, which is why it is refused.
+std::string WhyNotControl(char32_t c) {
+    const bool lineBreak = (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+    if (lineBreak) return "has a line break, " + CodePoint(c) + ": a greeting is one line";
+    return "has a control character, " + CodePoint(c) + ", which no letter shows";
+}
+
 std::string Counted(size_t n, const char* what, int32_t most) {
     return "has " + std::to_string(n) + " " + what + ", at most " + std::to_string(most);
 }
@@ -53,9 +67,10 @@ std::variant<TGreetingCharacters, std::string> ReadGreeting(const std::string& t
     const auto points = DecodeUtf8(text);
     if (!points || points->find(Replacement) != std::u32string::npos)
         return std::string("is not valid UTF-8 text");
-    if (std::any_of(points->begin(), points->end(),
-                    [](char32_t c) { return KindOf(c) == TCharacterKind::Control; }))
-        return std::string("has a control character");
+    const auto control = std::find_if(points->begin(), points->end(), [](char32_t c) {
+        return KindOf(c) == TCharacterKind::Control;
+    });
+    if (control != points->end()) return WhyNotControl(*control);
     const std::u32string trimmed = Trimmed(*points);
     if (trimmed.empty()) {
         const bool invisible = std::any_of(points->begin(), points->end(), [](char32_t c) {
@@ -90,10 +105,8 @@ std::optional<std::string> UndrawnCharacter(const TGreetingCharacters& character
 std::string DescribeCharacter(const std::string& character) {
     std::string points;
     for (const char32_t c : DecodeUtf8(character).value_or(std::u32string())) {
-        char point[16];
-        std::snprintf(point, sizeof point, "%sU+%04X", points.empty() ? "" : " ",
-                      static_cast<unsigned>(c));
-        points += point;
+        if (!points.empty()) points += ' ';
+        points += CodePoint(c);
     }
     return "\"" + character + "\" (" + points + ")";
 }
@@ -101,6 +114,12 @@ std::string DescribeCharacter(const std::string& character) {
 bool IsBlank(const std::string& character) {
     const auto points = DecodeUtf8(character).value_or(std::u32string());
     return std::all_of(points.begin(), points.end(), ShowsNothing);
+}
+
+bool TakesNoWidth(const std::string& character) {
+    const auto points = DecodeUtf8(character).value_or(std::u32string());
+    return std::all_of(points.begin(), points.end(),
+                       [](char32_t c) { return KindOf(c) == TCharacterKind::Invisible; });
 }
 
 std::string JoinedText(const TGreetingCharacters& characters) {

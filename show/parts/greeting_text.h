@@ -38,6 +38,9 @@ std::string DescribeCharacter(const std::string& character);
 
 // A space, or nothing visible at all: it takes its width and gets no sprite.
 bool IsBlank(const std::string& character);
+// Nothing visible, not even a blank (a zero-width space, a joiner, a direction mark): as the
+// line is shaped it takes no width, and the letters beside it stand as if it were not there.
+bool TakesNoWidth(const std::string& character);
 
 // The characters as one text again.
 std::string JoinedText(const TGreetingCharacters& characters);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace Uoskeva {
 
@@ -53,14 +54,12 @@ class TShapedLine {
 
     int32_t Width() const { return Line.isValid() ? qRound(Line.naturalTextWidth()) : 0; }
     // Where the baseline lies in a letter's picture: the font's own ascent, as the engine
-    // writes text, unless a font the line falls back on reaches higher.
+    // writes text, unless a font the line falls back on for a letter reaches higher.
     int32_t Baseline(const QFont& font) const {
-        const int32_t line = Line.isValid() ? qRound(Line.ascent()) : 0;
-        return std::max(QFontMetrics(font).ascent(), line);
+        return std::max(QFontMetrics(font).ascent(), qRound(InkedExtent().first));
     }
     int32_t Height(const QFont& font) const {
-        const int32_t below = Line.isValid() ? qRound(Line.descent()) : 0;
-        return std::max(QFontMetrics(font).height(), Baseline(font) + below);
+        return std::max(QFontMetrics(font).height(), Baseline(font) + qRound(InkedExtent().second));
     }
     qreal Ascent() const { return Line.isValid() ? Line.ascent() : 0; }
     QList<QGlyphRun> Runs(qsizetype from, qsizetype length) const {
@@ -69,6 +68,25 @@ class TShapedLine {
     qreal CursorX(qsizetype at) const { return Line.cursorToX(static_cast<int>(at)); }
 
   private:
+    // The highest ascent and the deepest descent of the fonts that draw the line's letters. A
+    // character that shows nothing may fall back on another font, which then holds only
+    // that font's space glyph; it must not move the letters down or make them taller.
+    std::pair<qreal, qreal> InkedExtent() const {
+        qreal ascent = 0;
+        qreal descent = 0;
+        for (const QGlyphRun& run : Layout.glyphRuns()) {
+            const QList<quint32> space = run.rawFont().glyphIndexesForString(" ");
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const bool inked = std::any_of(glyphs.begin(), glyphs.end(), [&](quint32 g) {
+                return space.isEmpty() || g != space[0];
+            });
+            if (!inked) continue;
+            ascent = std::max(ascent, run.rawFont().ascent());
+            descent = std::max(descent, run.rawFont().descent());
+        }
+        return {ascent, descent};
+    }
+
     QTextLayout Layout;
     QTextLine Line;
 };
@@ -129,15 +147,30 @@ struct TExtent {
     qreal Advance = 0;
 };
 
+// The shaper hides a character that shows nothing (a zero-width space, a joiner, a direction
+// mark) behind the font's space glyph with no advance; the font's own advance for that glyph
+// belongs only to the blanks the text really holds.
+qsizetype BlanksIn(const std::string& text) {
+    const std::u32string points = QString::fromStdString(text).toStdU32String();
+    return std::count_if(points.begin(), points.end(),
+                         [](char32_t c) { return QChar::category(c) == QChar::Separator_Space; });
+}
+
 TExtent ExtentOf(const TSpan& span, const TShapedLine& line) {
     TExtent extent{1e9, 0};
     bool any = false;
+    qsizetype blanksLeft = BlanksIn(span.Text);
     for (const QGlyphRun& run : line.Runs(span.Begin, span.End - span.Begin)) {
+        const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
-        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(run.glyphIndexes());
+        const QList<QPointF> advances = run.rawFont().advancesForGlyphIndexes(glyphs);
+        const QList<quint32> space = run.rawFont().glyphIndexesForString(" ");
         for (qsizetype g = 0; g < positions.size() && g < advances.size(); ++g) {
             extent.Left = std::min(extent.Left, positions[g].x());
-            extent.Advance += advances[g].x();
+            const bool spaceGlyph = !space.isEmpty() && glyphs[g] == space[0];
+            const bool hidden = spaceGlyph && blanksLeft == 0;
+            if (spaceGlyph && !hidden) --blanksLeft;
+            if (!hidden) extent.Advance += advances[g].x();
             any = true;
         }
     }

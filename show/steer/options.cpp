@@ -274,8 +274,11 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The parser names the program by its path, or not at all before the application exists.
+// It writes every value as one that must be given; the countdown's time may be left out.
 QString HelpText(const QCommandLineParser& parser) {
-    return QString("Usage: %1 [options]\n").arg(Program) + parser.helpText().section('\n', 1);
+    QString options = parser.helpText().section('\n', 1);
+    options.replace("--countdown <HH:MM[:SS]>", "--countdown [HH:MM[:SS]]");
+    return QString("Usage: %1 [options]\n").arg(Program) + options;
 }
 
 // Why the parser stopped, on one line that names the option.

@@ -9,7 +9,8 @@
 
 namespace Uoskeva {
 
-// "\n" as \n, every other control character (C0, DEL, C1) as \xNN; the rest as it is.
+// "\n" as \n, every other control character (C0, DEL, C1) as \xNN, the marks that turn a
+// line's direction and the line and paragraph separators as \uNNNN; the rest as it is.
 QString Printable(const QString& text);
 // A file's name as the system gave it, its bytes read as the locale's, in UTF-8.
 std::string Printable(const std::string& path);

@@ -44,10 +44,13 @@ TEST(GreetingText, RefusesWhatCannotBeOneLineOfGreetingAndSaysWhy) {
         {"", "is empty"},
         {" \u00a0 ", "is empty"},
         {"12345678901234567890123456789012345678901", "has 41 characters, at most 40"},
-        {"A\tB", "has a control character"},
-        {"A\nB", "has a control character"},
-        {"A\x1b[31mB", "has a control character"},
-        {"A\u2028B", "has a control character"},
+        {"A\tB", "has a control character, U+0009"},
+        {"A\x1b[31mB", "has a control character, U+001B"},
+        {"A\u009bB", "has a control character, U+009B"},
+        {"A\nB", "has a line break, U+000A: a greeting is one line"},
+        {"A\u0085B", "has a line break, U+0085"},
+        {"A\u2028B", "has a line break, U+2028"},
+        {"A\u2029B", "has a line break, U+2029"},
         {"caf\xc3", "is not valid UTF-8"},      // a sequence cut short
         {"\xff\xfe", "is not valid UTF-8"},     // bytes that lead nothing
         {"\xc0\xaf", "is not valid UTF-8"},     // an overlong slash
@@ -55,6 +58,9 @@ TEST(GreetingText, RefusesWhatCannotBeOneLineOfGreetingAndSaysWhy) {
         {"A\ufffdB", "is not valid UTF-8"},     // what a decoder left of such bytes
         {"\u200b\u200d\u2060", "only invisible characters"},
         {" \u3164 \ufe0f", "only invisible characters"},
+        {"\u200b", "only invisible characters"},
+        {"\u3164", "only invisible characters"},
+        {"\u202e\u2066\u2069", "only invisible characters"},
         {accents, "has 12 marks piled on one letter, at most 5"},
     };
     for (const auto& c : cases) {
@@ -67,6 +73,34 @@ TEST(GreetingText, RefusesWhatCannotBeOneLineOfGreetingAndSaysWhy) {
     EXPECT_EQ(Characters("Vi\u1ec7t").size(), 4u);
     EXPECT_EQ(Characters("\u05e9\u05c1\u05b8\u05e0\u05b8\u05d4").size(), 3u);
     EXPECT_EQ(Characters("\u200fA\u200d").size(), 1u) << "invisible characters at the ends go";
+}
+
+std::string Repeated(const std::string& piece, int times, std::string text = {}) {
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Each limit counts what the eye sees: a letter with its marks is one character, and marks
+// are counted on their letter.
+TEST(GreetingText, TakesTheLastCountItAllowsAndRefusesTheNext) {
+    const std::string pointedShin = "\u05e9\u05c1\u05b8";
+    EXPECT_EQ(Characters(Repeated("e\u0301", 40).c_str()).size(), 40u);
+    EXPECT_EQ(Characters(Repeated(pointedShin, 40).c_str()).size(), 40u);
+    EXPECT_EQ(Characters(Repeated("\u0301", 5, "e").c_str()).size(), 1u);
+    const struct {
+        std::string Text;
+        const char* Why;
+    } over[] = {
+        {Repeated("e\u0301", 41), "has 41 characters, at most 40"},
+        {Repeated(pointedShin, 41), "has 41 characters, at most 40"},
+        {Repeated("\u0301", 6, "e"), "has 6 marks piled on one letter, at most 5"},
+    };
+    for (const auto& c : over) {
+        const auto read = ReadGreeting(c.Text);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.Text;
+        EXPECT_EQ(std::get<std::string>(read), c.Why);
+    }
 }
 
 TEST(GreetingText, LettersOfEveryScriptAreDrawnAndUnassignedOnesAreNot) {

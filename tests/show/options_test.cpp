@@ -230,6 +230,10 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         {CommandLine({"--countdown", "23:59\n"}), {"--countdown", "HH:MM"}},
         {CommandLine({"--countdown=23:59:30\n"}), {"--countdown", "HH:MM"}},
         {CommandLine({"--speed", "6\t\x7f"}), {"--speed", "\"6\\x09\\x7f\""}},
+        // Nor may a value turn the rest of the line around, or break it.
+        {CommandLine({"--speed", "\u202e99"}), {"--speed", "\"\\u202e99\""}},
+        {CommandLine({"--greeting", "A\u2066B\u2069\u2028"}),
+         {"--greeting", "\"A\\u2066B\\u2069\\u2028\"", "line break, U+2028"}},
         {CommandLine({"show\n"}), {"unexpected argument \"show\\n\""}},
     };
     for (const Case& c : cases) {
@@ -258,7 +262,7 @@ TEST(Options, HelpListsEveryOptionAndVersionIsTheProjects) {
         for (const char* option :
              {"--speed <N>", "--rockets <N>", "--trace", "--no-flashes", "--fullscreen",
               "--scale <MODE>", "--root", "--window-id <ID>", "--sound", "--volume <N>",
-              "--countdown <HH:MM[:SS]>", "--zone <AREA/CITY>", "--greeting <TEXT>", "--year <N>",
+              "--countdown [HH:MM[:SS]]", "--zone <AREA/CITY>", "--greeting <TEXT>", "--year <N>",
               "--seed <N>", "--version", "X11 (xcb)"})
             EXPECT_NE(exit.Text.find(option), std::string::npos) << "help lacks " << option;
     }

@@ -20,6 +20,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -219,6 +221,40 @@ TEST_F(OwnGreetingTest, ALineTooWideForTheSceneIsDrawnSmallerWithAMargin) {
         int32_t glyphPixels = 0;
         EXPECT_EQ(ColoursOf(j, glyphPixels), (std::set<TColor>{Sprites::clRed, Sprites::clYellow}));
     }
+}
+
+// Words as the part may be given them, a blank last: that slot has no sprite, and the rise
+// still ends when the last letter that has one lands.
+TEST_F(OwnGreetingTest, WordsThatEndInABlankStillFlyInAndStand) {
+    for (const char* blank : {"\u00a0", "\u3000", "\u2069", "\u200b"}) {
+        SCOPED_TRACE(blank);
+        Show->OwnGreeting().SetWords({"H", "E", "L", "L", "O", blank});
+        Show->StartGreeting();
+        ASSERT_EQ(Pool().Count, 6);
+        EXPECT_EQ(Pool().GetSprite(6), nullptr);
+        EXPECT_EQ(StepUntil(Standing, 2000), StandTick(5));
+        for (int32_t j = 1; j <= 5; ++j)
+            EXPECT_TRUE(Pool().IsActive(j)) << "letter " << j;
+        EXPECT_GT(StepUntil(0, 4000), 0) << "the run ends";
+    }
+}
+
+// What shows nothing takes no room, as the line is shaped: the letters around it stand
+// exactly where and as high as they stand without it, and the line stays centred, though
+// the shaper may take such a character from another font.
+TEST_F(OwnGreetingTest, InvisibleCharactersTakeNoWidthInTheLine) {
+    const auto standingLetters = [this](const char* text) {
+        Fly(text);
+        EXPECT_GT(StepUntil(Standing, 2000), 0) << text;
+        std::vector<Sprites::TRect> places;
+        for (int32_t j = 1; j <= Pool().Count; ++j)
+            if (Pool().GetSprite(j)) places.push_back(SpriteRect(j));
+        return places;
+    };
+    const auto plain = standingLetters("ABC");
+    ASSERT_EQ(plain.size(), 3u);
+    for (const char* text : {"A\u200bB\u200bC", "A\u200dB\u2060C", "A\u200eB\u2066C\u2069"})
+        EXPECT_EQ(standingLetters(text), plain) << text;
 }
 
 // Words given while the greeting runs leave that run alone; "Voeux" takes them, and the
