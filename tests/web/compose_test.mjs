@@ -180,6 +180,7 @@ describe('the composer', () => {
             const { show } = window.oskevaPage;
             const calls = [];
             for (const method of ['setWords', 'compose', 'action']) {
+                if (!show[method]) continue;
                 const real = show[method].bind(show);
                 show[method] = (...args) => {
                     calls.push(`${method} ${args.join(' ')}`);
