@@ -118,6 +118,13 @@ describe('the composer', () => {
         assert.equal(await parameter(page, 'countdown'), null);
         await page.click('#compose button[value="ok"]');
         assert.equal(await page.isVisible('#compose'), false);
+        // Once composed, the link follows the keys and the bar too.
+        await page.focus('#stage');
+        await page.keyboard.press('+');
+        assert.equal(await parameter(page, 'speed'), '7');
+        await page.fill('#speed', '6');
+        await page.press('#speed', 'Tab');
+        assert.equal(await parameter(page, 'speed'), null);
 
         // The link in the address bar is the show: opened again, it is the same.
         const link = page.url();
@@ -127,6 +134,15 @@ describe('the composer', () => {
             [['greeting', 'BONNE ANNEE A TOUS'], ['zone', 'Asia/Tokyo'], ['seed', '3']]);
         assert.deepEqual([...errors, ...again.errors], []);
         await again.page.close();
+        await page.close();
+    });
+
+    test('a link only opened is left as it came', async () => {
+        const { page } = await open('?seed=3&utm_source=mail');
+        await page.focus('#stage');
+        await page.keyboard.press('+');
+        assert.equal(await value(page, 'speed'), 7);
+        assert.equal(new URL(page.url()).search, '?seed=3&utm_source=mail');
         await page.close();
     });
 

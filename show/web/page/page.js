@@ -13,7 +13,8 @@ import { Sound } from './sound.js';
 import { View } from './view.js';
 
 const $ = (id) => document.getElementById(id);
-const state = { params: [], words: '', soundWanted: false, fit: false, ended: false };
+const state = { params: [], words: '', soundWanted: false, fit: false, ended: false,
+    composed: false };
 window.oskevaPage = { ready: false, firstFrameMs: null, errors: [] };
 
 // The title names the greeting, so a tab, a bookmark and a share sheet say whose show it is.
@@ -31,7 +32,10 @@ function showMessage(lines) {
 
 function wireInput(ctx) {
     const { show, view, menu, actions, bar, sound } = ctx;
-    const afterRun = () => bar.refresh();
+    const afterRun = () => {
+        bar.refresh();
+        ctx.page.followIfComposed();
+    };
     document.addEventListener('keydown', (event) => {
         if (state.ended || menu.isOpen() || event.target.closest('input, dialog')) return;
         const entry = actionForKey(actions, event);
@@ -66,10 +70,16 @@ function makePage(ctx) {
             state.fit = ctx.view.fit;
             return shareLink(location, ctx.show, state);
         },
-        // The address bar and the title follow what the composer changed.
+        // The address bar and the title follow what the composer changed, and from then on
+        // what the bar, the keys and the menu change; a link only opened is left as it came.
         followShow() {
-            history.replaceState(history.state, '', this.link());
+            state.composed = true;
+            const link = this.link();
+            if (link !== location.href) history.replaceState(history.state, '', link);
             nameTitle(state.words);
+        },
+        followIfComposed() {
+            if (state.composed) this.followShow();
         },
         // The show made again from its own link, for what it cannot take back while it runs.
         restart() {
@@ -122,12 +132,18 @@ async function main() {
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
     ctx.actions = makeActions(ctx);
-    ctx.menu = new ContextMenu($('menu'), ctx.actions, () => ctx.bar.refresh());
+    ctx.menu = new ContextMenu($('menu'), ctx.actions, () => {
+        ctx.bar.refresh();
+        ctx.page.followIfComposed();
+    });
     ctx.composer = new Composer($('compose'), {
         show, state, changed: () => ctx.page.followShow(), restart: () => ctx.page.restart(),
     });
     ctx.sharePanel = new SharePanel($('share'), () => ctx.page.link());
     $('compose-share').addEventListener('click', () => ctx.page.share());
+    $('bar').addEventListener('change', () => ctx.page.followIfComposed());
+    $('bar').addEventListener('input', () => ctx.page.followIfComposed());
+    $('bar').addEventListener('click', () => ctx.page.followIfComposed());
     wireInput(ctx);
     ctx.view.onChange = () => ctx.bar.refresh();
     $('stage').focus();

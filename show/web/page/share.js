@@ -19,6 +19,8 @@ export class SharePanel {
         $('share-send').addEventListener('click', () => this.send());
         $('share-copy').addEventListener('click', () => this.copy());
         $('share-show-qr').addEventListener('click', () => this.showCode());
+        // For a screen at a party: the code alone, as large as the screen.
+        this.code.addEventListener('click', () => this.code.requestFullscreen?.().catch(() => {}));
         dialog.addEventListener('keydown', (event) => event.stopPropagation());
     }
 
