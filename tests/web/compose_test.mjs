@@ -156,6 +156,8 @@ describe('the composer', () => {
             { field: 'words', text: 'TAB\tHERE', line: /without control characters/ },
             // A private-use letter: no font draws it, and it would fly as an empty box.
             { field: 'words', text: 'A\u{E000}B', line: /no installed font draws .*\(U\+E000\)/ },
+            // Back to the words the show has: the line goes.
+            { field: 'words', text: 'A'.repeat(40), taken: true },
             { field: 'year', text: '1', taken: true },
             { field: 'year', text: '9999', taken: true },
             { field: 'year', text: '0', line: /^year takes a whole number from 1 to 9999/ },

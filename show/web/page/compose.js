@@ -63,7 +63,10 @@ export class Composer {
     takeWords(fly) {
         const { state, show } = this.host;
         const words = this.words.value;
-        if (words === state.words) return;
+        if (words === state.words) {
+            this.refuse(this.words, '');
+            return;
+        }
         if (words === '') {
             state.words = '';
             this.refuse(this.words, '');
