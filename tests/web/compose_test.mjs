@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -375,6 +375,9 @@ describe('kept offline', () => {
         assert.equal(names.length, 1);
         for (const file of ['/index.html', '/oskeva.wasm', '/page.js', '/qrcode-generator.js'])
             assert.ok(kept[0].includes(file), file);
+        // Code that only some visitors load is kept once it was fetched.
+        await writeFile(join(own.dir, 'on-demand.js'), 'export const loaded = 42;\n');
+        assert.equal(await page.evaluate(async () => (await import('./on-demand.js')).loaded), 42);
 
         // No network at all: the browser offline, and the server gone.
         await browser.context.setOffline(true);
@@ -387,6 +390,7 @@ describe('kept offline', () => {
             await page.goto(`${own.origin}/?greeting=OFFLINE&year=2040`);
             await plays(page);
             assert.equal(await page.title(), 'OFFLINE - Oskeva');
+            assert.equal(await page.evaluate(async () => (await import('./on-demand.js')).loaded), 42);
             // The QR encoder, loaded on demand, is there too.
             await openMenuEntry(page, 'Share…');
             await page.click('#share-show-qr');
