@@ -47,11 +47,12 @@ fi
 # Built into the page as one module of its own, loaded when a code is first asked for.
 show/web/node_modules/.bin/esbuild show/web/node_modules/qrcode-generator/dist/qrcode.mjs \
     --bundle --format=esm --minify --log-level=warning --outfile=build/web/qrcode-generator.js
-# The picture a messenger shows beside a link: the desktop's own still of the show, the
-# greeting in flight above the tower, at the 1200 x 630 that link previews ask for.
+# The picture a messenger shows beside a link: the desktop's own still of the show two
+# seconds into the countdown's finale (every rocket up, the greeting above the tower), at the
+# 1200 x 630 that link previews ask for.
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} \
     build/release/oskeva --record build/web/preview.png --size 1200x630 --scale fit \
-    --seed 7 --rockets 8 --press 0.5:V --duration 3.5 >/dev/null
+    --seed 7 --countdown --start-time 23:59:58 --duration 6 >/dev/null
 # The icon is pixel art of 64 x 64: enlarged by whole factors with sharp pixels.
 cp assets/icon.png build/web/icon-64.png
 convert assets/icon.png -filter point -resize 300% build/web/icon-192.png
