@@ -19,7 +19,7 @@ fi
 
 echo "==> The desktop's pictures and text for the page"
 [ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
-cmake --build --preset release -j2 --target embedded_pictures oskeva_web_text
+cmake --build --preset release -j2 --target embedded_pictures oskeva_web_text oskeva
 mkdir -p build/web-build/generated
 table=build/web-build/generated/web_text_table.cpp
 # Qt asks for a runtime directory even offscreen.
@@ -42,3 +42,31 @@ echo "==> The page in build/web/"
 mkdir -p build/web
 cp show/web/page/*.html show/web/page/*.js show/web/page/*.css build/web/
 cp build/web-build/oskeva.js build/web-build/oskeva.wasm build/web/
+
+# ---- Sending and keeping the page: the QR encoder, the preview, the icons, the manifest and
+# the service worker that keeps the page offline.
+echo "==> The page's QR encoder, preview, icons and offline files"
+# The page's npm packages, installed again only when the lock file is newer than them.
+if [ ! "show/web/node_modules/.package-lock.json" -nt show/web/package-lock.json ]; then
+    npm ci --prefix show/web --no-audit --no-fund --loglevel=error
+fi
+# Built into the page as one module of its own, loaded when a code is first asked for.
+show/web/node_modules/.bin/esbuild show/web/node_modules/qrcode-generator/dist/qrcode.mjs \
+    --bundle --format=esm --minify --log-level=warning --outfile=build/web/qrcode-generator.js
+# The picture a messenger shows beside a link: the desktop's own still of the show two
+# seconds into the countdown's finale (every rocket up, the greeting above the tower), at the
+# 1200 x 630 that link previews ask for.
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} \
+    build/release/oskeva --record build/web/preview.png --size 1200x630 --scale fit \
+    --seed 7 --countdown --start-time 23:59:58 --duration 6 >/dev/null
+# The icon is pixel art of 64 x 64: enlarged by whole factors with sharp pixels.
+cp assets/icon.png build/web/icon-64.png
+convert assets/icon.png -filter point -resize 300% build/web/icon-192.png
+convert assets/icon.png -filter point -resize 800% build/web/icon-512.png
+cp show/web/page/oskeva.webmanifest build/web/
+# A site that knows its address gets absolute preview links, which some messengers need.
+if [ -n "${OSKEVA_SITE_URL:-}" ]; then
+    site=${OSKEVA_SITE_URL%/}
+    sed -i "s#content=\"preview.png\"#content=\"$site/preview.png\"#g" build/web/index.html
+fi
+scripts/web-offline.sh build/web

@@ -185,11 +185,28 @@ void TPageShow::SetValue(const std::string& name, int32_t value) {
     if (name == "trace") show.SetTrace(value != 0);
     if (name == "flashes") show.SetFlashes(value != 0);
     if (name == "sound") Parts->Driver->Sound().SetOn(value != 0);
+    if (name == "countdown" && value == 0) Parts->Countdown.Stop();
     TakeChanges();
 }
 
 std::string TPageShow::SetWords(const std::string& words) {
     return Parts->SetWords(words);
+}
+
+std::string TPageShow::Compose(const std::string& name, const std::string& value) {
+    if (name == "zone" && value.empty()) {
+        Parts->Countdown.SetZone(std::nullopt);
+        return "";
+    }
+    TLinkOptions options;
+    std::string refusal = ReadLinkParameter(name, value, options);
+    if (!refusal.empty()) return refusal;
+    if (name == "greeting") refusal = Parts->SetWords(options.Greeting);
+    if (name == "year" && options.Year) Parts->Show.ShowYear(*options.Year);
+    if (name == "zone") Parts->Countdown.SetZone(options.Zone);
+    if (name == "countdown") Parts->Countdown.Start(options.CountdownTime);
+    TakeChanges();
+    return refusal;
 }
 
 bool TPageShow::Click(int32_t x, int32_t y) {

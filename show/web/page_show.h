@@ -36,9 +36,15 @@ class TPageShow {
     // speed, rockets, trace, flashes, sound, countdown, still; and for the tests, what the
     // parts are doing: greeting, surprise (their phases), busy (rocket pools in use).
     int32_t Value(const std::string& name) const;
+    // countdown 0 stops the count; it starts through Compose.
     void SetValue(const std::string& name, int32_t value);
     // Words for the next "Voeux"; the line that refuses them, or "".
     std::string SetWords(const std::string& words);
+    // One of the link's greeting, year, zone or countdown, read by the link's rules and
+    // applied to the running show, as a composer changes them while the show plays; the line
+    // that refuses it, or "". An empty zone is the viewer's own; a zone counts from the
+    // countdown's next start.
+    std::string Compose(const std::string& name, const std::string& value);
     // A rocket at the scene's point (x, y); false when every rocket pool is busy.
     bool Click(int32_t x, int32_t y);
     const float* RenderSound(int32_t frames) { return Sound.Render(frames); }

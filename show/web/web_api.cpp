@@ -103,6 +103,11 @@ EMSCRIPTEN_KEEPALIVE const char* web_set_words(const char* words) {
     return Line.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* web_compose(const char* name, const char* value) {
+    Line = Show ? Show->Compose(name, value) : "";
+    return Line.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t web_click(int32_t x, int32_t y) {
     return Show && Show->Click(x, y) ? 1 : 0;
 }

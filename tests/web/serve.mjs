@@ -11,6 +11,7 @@ const Types = {
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
     '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Only files under `root`: a path that climbs out is not found.

@@ -5,13 +5,23 @@ import { Bar } from './bar.js';
 import { Frames } from './frames.js';
 import { lastValue, readParameters, shareLink } from './link.js';
 import { ContextMenu } from './menu.js';
+import { Composer } from './compose.js';
+import { SharePanel } from './share.js';
+import { keepOffline } from './offline.js';
 import { loadShow } from './show_module.js';
 import { Sound } from './sound.js';
 import { View } from './view.js';
 
 const $ = (id) => document.getElementById(id);
-const state = { params: [], words: '', soundWanted: false, fit: false, ended: false };
+const state = { params: [], words: '', soundWanted: false, fit: false, ended: false,
+    composed: false };
 window.oskevaPage = { ready: false, firstFrameMs: null, errors: [] };
+
+// The title names the greeting, so a tab, a bookmark and a share sheet say whose show it is.
+const DefaultTitle = document.title;
+function nameTitle(words) {
+    document.title = words ? `${words} - Oskeva` : DefaultTitle;
+}
 
 function showMessage(lines) {
     const message = $('message');
@@ -22,7 +32,10 @@ function showMessage(lines) {
 
 function wireInput(ctx) {
     const { show, view, menu, actions, bar, sound } = ctx;
-    const afterRun = () => bar.refresh();
+    const afterRun = () => {
+        bar.refresh();
+        ctx.page.followIfComposed();
+    };
     document.addEventListener('keydown', (event) => {
         if (state.ended || menu.isOpen() || event.target.closest('input, dialog')) return;
         const entry = actionForKey(actions, event);
@@ -49,24 +62,32 @@ function wireInput(ctx) {
 
 function makePage(ctx) {
     return {
-        askWords() {
-            const dialog = $('words');
-            $('words-text').value = state.words;
-            dialog.onclose = () => {
-                if (dialog.returnValue !== 'ok') return;
-                const words = $('words-text').value;
-                const refusal = ctx.show.setWords(words);
-                showMessage(refusal ? [refusal] : []);
-                if (!refusal) state.words = words;
-            };
-            dialog.showModal();
-        },
-        share() {
+        askWords() { ctx.composer.open(); },
+        share() { ctx.sharePanel.open(); },
+        // The link as the show is set now, also what only the page holds (sound, fit).
+        link() {
             state.soundWanted = ctx.sound.isOn();
             state.fit = ctx.view.fit;
-            $('share-link').value = shareLink(location, ctx.show, state);
-            $('share').showModal();
-            $('share-link').select();
+            return shareLink(location, ctx.show, state);
+        },
+        // The address bar and the title follow what the composer changed, and from then on
+        // what the bar, the keys and the menu change; a link only opened is left as it came.
+        followShow() {
+            state.composed = true;
+            const link = this.link();
+            if (link !== location.href) history.replaceState(history.state, '', link);
+            nameTitle(state.words);
+        },
+        followIfComposed() {
+            if (state.composed) this.followShow();
+        },
+        // The show made again from its own link, for what it cannot take back while it runs.
+        restart() {
+            const { good } = readParameters(new URL(this.link()).search, ctx.show);
+            state.params = good;
+            ctx.frames.upload(ctx.show.rectangles(ctx.show.start(good)));
+            ctx.bar.refresh(true);
+            this.followShow();
         },
         // A tab cannot close itself: the show stops, frees what it holds, and says so.
         quit() {
@@ -88,6 +109,7 @@ async function main() {
     const { good, bad } = readParameters(location.search, show);
     state.params = good;
     state.words = lastValue(good, 'greeting') ?? '';
+    nameTitle(state.words);
     showMessage(bad);
 
     const canvas = $('scene');
@@ -110,12 +132,24 @@ async function main() {
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
     ctx.actions = makeActions(ctx);
-    ctx.menu = new ContextMenu($('menu'), ctx.actions, () => ctx.bar.refresh());
+    ctx.menu = new ContextMenu($('menu'), ctx.actions, () => {
+        ctx.bar.refresh();
+        ctx.page.followIfComposed();
+    });
+    ctx.composer = new Composer($('compose'), {
+        show, state, changed: () => ctx.page.followShow(), restart: () => ctx.page.restart(),
+    });
+    ctx.sharePanel = new SharePanel($('share'), () => ctx.page.link());
+    $('compose-share').addEventListener('click', () => ctx.page.share());
+    $('bar').addEventListener('change', () => ctx.page.followIfComposed());
+    $('bar').addEventListener('input', () => ctx.page.followIfComposed());
+    $('bar').addEventListener('click', () => ctx.page.followIfComposed());
     wireInput(ctx);
     ctx.view.onChange = () => ctx.bar.refresh();
     $('stage').focus();
     ctx.frames.start();
     Object.assign(window.oskevaPage, { ready: true, sound: ctx.sound, view: ctx.view, show });
+    window.oskevaPage.offline = keepOffline();
 }
 
 main().catch((error) => {

@@ -24,6 +24,7 @@ class ShowModule {
             value: c('web_value', 'number', ['string']),
             setValue: c('web_set_value', null, ['string', 'number']),
             setWords: c('web_set_words', 'string', ['string']),
+            compose: c('web_compose', 'string', ['string', 'string']),
             click: c('web_click', 'number', ['number', 'number']),
             quit: c('web_quit', null, []),
             soundRate: c('web_sound_rate', 'number', []),
@@ -71,6 +72,9 @@ class ShowModule {
     setValue(name, value) { this.api.setValue(name, value); }
     // The greeting's next words; the refusal's line, or '' when taken.
     setWords(words) { return this.api.setWords(words); }
+    // The link's greeting, year, zone or countdown, applied while the show runs; the refusal's
+    // line, or '' when taken. countdown stops with setValue('countdown', 0).
+    compose(name, value) { return this.api.compose(name, value); }
     click(x, y) { return this.api.click(x, y) !== 0; }
     quit() { this.api.quit(); }
 
