@@ -6,12 +6,23 @@
 #                                after SHOT_SECONDS seconds of show (6 unless set)
 #   ./run.sh --web [PORT]        builds the web page and serves it on http://localhost:PORT
 #                                (8080 unless given), on this machine only
+# It installs only what building and running the show needs: the tests' tools, npm and the
+# web page's compiler come with ./test.sh and ./run.sh --web.
 set -euo pipefail
+
+# A first configure leaves the tests and benchmarks out, whose libraries the show does not
+# need; scripts/build.sh turns them on in the same build when ./test.sh runs.
+configure_show() {
+    [ -f build/release/CMakeCache.txt ] ||
+        cmake --preset release -DOSKEVA_TESTS=OFF -DOSKEVA_BENCH=OFF >/dev/null
+}
+
 if [ "${1:-}" = --web ]; then
     port=${2:-8080}
     cd "$(dirname "$0")"
-    echo "==> Checking the Debian packages the build needs"
-    scripts/install-deps.sh
+    echo "==> Checking the Debian packages the page's build needs"
+    scripts/install-deps.sh show web
+    configure_show
     echo "==> Building the web page (a first build takes a few minutes on two cores)"
     scripts/build-web.sh
     echo "==> The show is on http://localhost:$port/ (Ctrl+C stops serving it)"
@@ -27,10 +38,10 @@ if [ "${1:-}" = --screenshot ]; then
 fi
 cd "$(dirname "$0")"
 
-echo "==> Checking the Debian packages the build needs"
-scripts/install-deps.sh
+echo "==> Checking the Debian packages the show needs"
+if [ -n "$shot" ]; then scripts/install-deps.sh show shot; else scripts/install-deps.sh show; fi
 echo "==> Building the show (a first build takes a few minutes on two cores, later ones seconds)"
-[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+configure_show
 # Ninja shows one line of progress on a terminal, a line per step in a log.
 NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
