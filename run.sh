@@ -2,8 +2,10 @@
 # Sets up what is missing, builds the program, and starts the show.
 #   ./run.sh [OPTIONS]           in a window on this display; OPTIONS go to the program
 #                                (./run.sh --help lists them)
-#   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window to FILE
-#                                after SHOT_SECONDS seconds of show (6 unless set)
+#   ./run.sh --screenshot FILE [OPTIONS]
+#                                under a virtual X server, writes a PNG of the window to FILE
+#                                after SHOT_SECONDS seconds of show, or unless set at the
+#                                moment of seconds 4 to 14 that shows the most of the show
 #   ./run.sh --web [PORT]        builds the web page and serves it on http://localhost:PORT
 #                                (8080 unless given), on this machine only
 # It installs only what building and running the show needs: the tests' tools, npm and the
@@ -31,7 +33,7 @@ if [ "${1:-}" = --web ]; then
 fi
 shot=""
 if [ "${1:-}" = --screenshot ]; then
-    shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE"}
+    shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE [OPTIONS]"}
     # Named from where the user stands, before the script moves into the checkout.
     case "$shot" in /*) ;; *) shot="$PWD/$shot" ;; esac
     shift 2
@@ -47,8 +49,12 @@ NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
 
 if [ -n "$shot" ]; then
-    echo "==> A picture of the window after ${SHOT_SECONDS:-6} s of show (SHOT_SECONDS=N for N s)"
-    exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
+    if [ -n "${SHOT_SECONDS:-}" ]; then
+        echo "==> A picture of the window after $SHOT_SECONDS s of show"
+    else
+        echo "==> A picture of the window at the liveliest moment of its 4th to 14th second (SHOT_SECONDS=N for N s)"
+    fi
+    exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-auto}" "$@"
 fi
 # Help, the version and bad options need no display.
 case " $* " in *" --help "* | *" -h "* | *" --version "* | *" -v "*) exec "$program" "$@" ;; esac
