@@ -2,16 +2,29 @@
 # Sets up what is missing, builds the program, and starts the show.
 #   ./run.sh [OPTIONS]           in a window on this display; OPTIONS go to the program
 #                                (./run.sh --help lists them)
-#   ./run.sh --screenshot FILE   under a virtual X server, writes a PNG of the window to FILE
-#                                after SHOT_SECONDS seconds of show (6 unless set)
+#   ./run.sh --screenshot FILE [OPTIONS]
+#                                under a virtual X server, writes a PNG of the window to FILE
+#                                after SHOT_SECONDS seconds of show, or unless set at the
+#                                moment of seconds 4 to 14 that shows the most of the show
 #   ./run.sh --web [PORT]        builds the web page and serves it on http://localhost:PORT
 #                                (8080 unless given), on this machine only
+# It installs only what building and running the show needs: the tests' tools, npm and the
+# web page's compiler come with ./test.sh and ./run.sh --web.
 set -euo pipefail
+
+# A first configure leaves the tests and benchmarks out, whose libraries the show does not
+# need; scripts/build.sh turns them on in the same build when ./test.sh runs.
+configure_show() {
+    [ -f build/release/CMakeCache.txt ] ||
+        cmake --preset release -DOSKEVA_TESTS=OFF -DOSKEVA_BENCH=OFF >/dev/null
+}
+
 if [ "${1:-}" = --web ]; then
     port=${2:-8080}
     cd "$(dirname "$0")"
-    echo "==> Checking the Debian packages the build needs"
-    scripts/install-deps.sh
+    echo "==> Checking the Debian packages the page's build needs"
+    scripts/install-deps.sh show web
+    configure_show
     echo "==> Building the web page (a first build takes a few minutes on two cores)"
     scripts/build-web.sh
     echo "==> The show is on http://localhost:$port/ (Ctrl+C stops serving it)"
@@ -20,24 +33,28 @@ if [ "${1:-}" = --web ]; then
 fi
 shot=""
 if [ "${1:-}" = --screenshot ]; then
-    shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE"}
+    shot=${2:?"usage: [SHOT_SECONDS=N] ./run.sh --screenshot FILE [OPTIONS]"}
     # Named from where the user stands, before the script moves into the checkout.
     case "$shot" in /*) ;; *) shot="$PWD/$shot" ;; esac
     shift 2
 fi
 cd "$(dirname "$0")"
 
-echo "==> Checking the Debian packages the build needs"
-scripts/install-deps.sh
+echo "==> Checking the Debian packages the show needs"
+if [ -n "$shot" ]; then scripts/install-deps.sh show shot; else scripts/install-deps.sh show; fi
 echo "==> Building the show (a first build takes a few minutes on two cores, later ones seconds)"
-[ -f build/release/CMakeCache.txt ] || cmake --preset release >/dev/null
+configure_show
 # Ninja shows one line of progress on a terminal, a line per step in a log.
 NINJA_STATUS="[%p %f/%t] " cmake --build --preset release --target oskeva
 program=build/release/oskeva
 
 if [ -n "$shot" ]; then
-    echo "==> A picture of the window after ${SHOT_SECONDS:-6} s of show (SHOT_SECONDS=N for N s)"
-    exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-6}"
+    if [ -n "${SHOT_SECONDS:-}" ]; then
+        echo "==> A picture of the window after $SHOT_SECONDS s of show"
+    else
+        echo "==> A picture of the window at the liveliest moment of its 4th to 14th second (SHOT_SECONDS=N for N s)"
+    fi
+    exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-auto}" "$@"
 fi
 # The program reads its options before it opens a display: help, the version, a bad option
 # (status 2) and a recording need none. Only where it then finds none is the way shown.

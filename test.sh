@@ -14,18 +14,19 @@ case "${1:-}" in
     "") ;;
     --asan) preset=asan ;;
     --fuzz)
-        scripts/install-deps.sh fuzz
+        scripts/install-deps.sh show fuzz
         scripts/build.sh fuzz
         exec fuzz/run.sh ;;
     --soak)
         shift
-        scripts/install-deps.sh
+        scripts/install-deps.sh show test
         scripts/build.sh release
         scripts/build.sh asan
         exec scripts/soak.sh "$@" ;;
     *) echo "usage: ./test.sh [--asan | --fuzz | --soak [--ticks N] [--seed S]]" >&2; exit 2 ;;
 esac
-scripts/install-deps.sh
+# The page is built and tested in the release build only.
+if [ "$preset" = release ]; then scripts/install-deps.sh; else scripts/install-deps.sh show shot test; fi
 scripts/build.sh "$preset"
 # The web page's tests in a real browser compare it with this build; the core's tests, built by
 # the page's compiler, run under Node.

@@ -45,6 +45,14 @@ saver for xscreensaver and the desktops that read screen-saver entries.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsprites-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# A static library has no shared libraries for dpkg-shlibdeps to read: what linking it needs
+# is the C++ library it was compiled against, or a later one, which keeps its ABI.
+string(REGEX MATCH "^[0-9]+" OSKEVA_CXX_MAJOR "${CMAKE_CXX_COMPILER_VERSION}")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libstdc++-${OSKEVA_CXX_MAJOR}-dev | libstdc++-dev")
+else()
+  set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libstdc++-dev")
+endif()
 set(CPACK_DEBIAN_DEV_DESCRIPTION
     "sprite engine for pixel-art animations (development files)
 A small C++20 engine that moves and draws numbered pools of animated sprites

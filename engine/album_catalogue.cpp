@@ -65,6 +65,7 @@ std::string UpperName(const std::string& name) {
 void TAlbum::AddToon(const std::string& name, const TBitmap& bitmap, int32_t frameCount,
                      int32_t rows, int32_t columns, int32_t frameWidth, int32_t frameHeight,
                      int32_t spacing, TColor transparentColor) {
+    if (!ToonFits(frameCount, rows, columns, frameWidth, frameHeight)) return;
     auto toon = std::make_unique<TToon>();
     CutFrames(*toon, bitmap, frameCount, rows, columns, frameWidth, frameHeight, spacing,
               transparentColor);

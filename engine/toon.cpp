@@ -16,6 +16,22 @@ int32_t UsableFrameCount(int32_t frameCount, int32_t rows, int32_t columns, int3
     return static_cast<int32_t>(std::min<int64_t>(frameCount, cells));
 }
 
+constexpr int64_t BytesPerPixel = 4;
+
+} // namespace
+
+bool ToonFits(int32_t frameCount, int32_t rows, int32_t columns, int32_t frameWidth,
+              int32_t frameHeight) {
+    const int64_t frames = UsableFrameCount(frameCount, rows, columns, frameWidth, frameHeight);
+    if (frames == 0) return true;
+    if (frames > MaxToonFrames) return false;
+    // Divided rather than multiplied: frames x width x height x 4 may pass what int64_t holds.
+    const int64_t framePixels = int64_t{frameWidth} * frameHeight;
+    return framePixels <= TBitmap::MaxBytes / BytesPerPixel / frames;
+}
+
+namespace {
+
 // Where frame k lies in the picture; empty when it lies beyond what a rectangle can hold, which
 // is beyond any picture too, so the frame stays transparent.
 TRect FrameSource(int32_t k, int32_t columns, int32_t frameWidth, int32_t frameHeight,
@@ -52,7 +68,9 @@ void CutFrames(TToon& toon, const TBitmap& bitmap, int32_t frameCount, int32_t r
     toon.TransparentColor = transparentColor;
     toon.FrameWidth = frameWidth;
     toon.FrameHeight = frameHeight;
-    toon.FrameCount = UsableFrameCount(frameCount, rows, columns, frameWidth, frameHeight);
+    toon.FrameCount = ToonFits(frameCount, rows, columns, frameWidth, frameHeight)
+                          ? UsableFrameCount(frameCount, rows, columns, frameWidth, frameHeight)
+                          : 0;
     toon.Images.clear();
     toon.Masks.clear();
     toon.Images.reserve(static_cast<size_t>(toon.FrameCount));

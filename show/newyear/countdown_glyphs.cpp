@@ -117,7 +117,7 @@ void GiveLives(TPool& pool, int32_t first, int32_t last) {
 } // namespace
 
 TCountdownGlyphs::TCountdownGlyphs(Sprites::TAlbum& album, int32_t centerX)
-    : Album(album), CenterX(centerX) {
+    : Album(album), CenterX(centerX), Stamp(album) {
     RegisterGlyphs(album);
     Glyphs = album.NewPool(GlyphSlots + SparkSlots - 1);
 }
@@ -128,12 +128,25 @@ void TCountdownGlyphs::ClearRange(int32_t first, int32_t last) {
 }
 
 void TCountdownGlyphs::Clear() {
+    LiftLine();
     ClearRange(0, Glyphs->Count);
+}
+
+// Lifted before the glyphs are killed: their erase restores the background, which must be
+// the sky again by then.
+void TCountdownGlyphs::LiftLine() {
+    Stamp.Lift();
+    Line.clear();
+}
+
+void TCountdownGlyphs::KeepWhole() {
+    if (Stamp.Lost()) Stamp.Press(Line);
 }
 
 // Killing a glyph erases it where it stood: a glyph of another size or place that only
 // changed its toon would leave the old one's edges behind.
 void TCountdownGlyphs::Show(const TCountdownFace& face) {
+    LiftLine();
     ClearRange(0, GlyphSlots - 1);
     const TLineSize line = MeasureLine(Album, face);
     int32_t x = CenterX - line.Width / 2;
@@ -141,10 +154,13 @@ void TCountdownGlyphs::Show(const TCountdownFace& face) {
     int32_t slot = 0;
     for (const char c : face.Text) {
         const Sprites::TToon* toon = GlyphToon(Album, face.Size, c);
-        if (toon != nullptr && slot < GlyphSlots)
+        if (toon != nullptr && slot < GlyphSlots) {
             PlaceGlyph(slot++, GlyphName(face.Size, c), x, top);
+            Line.push_back({toon, x, top});
+        }
         x += toon != nullptr ? toon->FrameWidth : GapWidth(face.Size);
     }
+    Stamp.Press(Line);
 }
 
 void TCountdownGlyphs::PlaceGlyph(int32_t slot, const std::string& toonName, int32_t x,

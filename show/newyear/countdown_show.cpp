@@ -74,6 +74,7 @@ void TCountdownShow::Count() {
         return;
     }
     const TCountdownFace face = FaceFor(remaining);
+    Glyphs->KeepWhole();
     if (face == Shown) return;
     Glyphs->Show(face);
     Shown = face;

@@ -2,9 +2,11 @@
 
 #include "scaler.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -42,7 +44,9 @@ int32_t TViewModes::MaxZoom() const {
 void TViewModes::SetZoom(int32_t factor) {
     // Zoom 1 is the window as it was before zooming, whatever size the user gave it.
     if (ZoomFactor == 1) Margins = (Window.size() - Scene.size()).expandedTo({0, 0});
-    factor = std::clamp(factor, 1, MaxZoom());
+    const int32_t largest = MaxZoom();
+    if (factor > largest) TellNoRoom();
+    factor = std::clamp(factor, 1, largest);
     if (factor == ZoomFactor) return;
     ZoomFactor = factor;
     // The keyboard stays on the scene, wherever it is shown, never falls to the bar.
@@ -65,6 +69,14 @@ void TViewModes::SetZoom(int32_t factor) {
     Scene.ShowOn(Shown());
     FitWindowTo(Scene.size() * factor + Margins);
     CentreZoomed();
+}
+
+// A key that does nothing would look broken: the bell, and a short note over the window that
+// goes by itself, as a desktop program answers a step it cannot take.
+void TViewModes::TellNoRoom() {
+    QApplication::beep();
+    QToolTip::showText(Window.mapToGlobal(Window.rect().center()), NoRoomNote, &Window, {},
+                       NoRoomNoteMs);
 }
 
 // The window grows (or shrinks) to hold the zoomed scene with the margins of the design, and

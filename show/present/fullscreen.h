@@ -31,7 +31,8 @@ class TViewModes : public QObject {
 
     void SetFullScreen(bool on);
     bool FullScreen() const { return Full != nullptr; }
-    void SetZoom(int32_t factor); // held to 1..MaxZoom()
+    // Held to 1..MaxZoom(); asked for more, it says there is no room on the screen.
+    void SetZoom(int32_t factor);
     int32_t Zoom() const { return ZoomFactor; }
     int32_t MaxZoom() const;
     void SetScaleMode(TScaleMode mode);
@@ -44,12 +45,16 @@ class TViewModes : public QObject {
     // context menu, and on a window of its own the keys, reach it.
     TListeners<QWidget& /*view*/, bool /*ownWindow*/> OnNewView;
 
+    static constexpr const char* NoRoomNote = "No room on this screen for a larger window";
+    static constexpr int NoRoomNoteMs = 2500;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void CentreZoomed();
     void FitWindowTo(QSize client);
+    void TellNoRoom();
     TSceneView* Shown() const;
     void Retire(std::unique_ptr<TSceneView> view);
 

@@ -11,7 +11,7 @@ namespace Uoskeva {
 void ApplyOptions(const TSteered& steered, const TShowOptions& options);
 
 // --year N on the tower, or with --countdown alone the year that the countdown's New Year
-// begins at NowMs (on the zone's clock when --zone is given).
+// begins at NowMs (on the zone's clock when --zone is given), when --year would take it.
 void ApplyYearOption(TShow& show, const TShowOptions& options, int64_t nowMs);
 
 // Before the window is built: its rocket pools take their sizes from the random stream.

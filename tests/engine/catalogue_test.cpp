@@ -69,6 +69,21 @@ TEST_F(Catalogue, FirstOfTwoToonsOfOneNameWins) {
     EXPECT_EQ(Album.FindToon("flamme")->FrameWidth, 8);
 }
 
+// A toon's memory follows its picture: a count far beyond it is refused before anything is
+// allocated, and the toon a refused one would have shadowed stays the one found.
+TEST_F(Catalogue, AToonPastTheFrameBoundIsRefused) {
+    const auto picture = Plain(16, 16, clRed);
+    Album.AddToon("Many", *picture, MaxToonFrames, 1, MaxToonFrames, 1, 1, 0, clBlack);
+    ASSERT_NE(Album.FindToon("Many"), nullptr);
+    EXPECT_EQ(Album.FindToon("Many")->FrameCount, MaxToonFrames);
+
+    Album.AddToon("Many", *picture, MaxToonFrames + 1, 1, MaxToonFrames + 1, 1, 1, 0, clBlack);
+    Album.AddToon("Huge", *picture, INT32_MAX, INT32_MAX, INT32_MAX, 16, 16, 0, clBlack);
+    EXPECT_EQ(Album.Toons.size(), 1u);
+    EXPECT_EQ(Album.FindToon("Huge"), nullptr);
+    EXPECT_EQ(Album.FindToon("Many")->FrameCount, MaxToonFrames);
+}
+
 TEST_F(Catalogue, AddDecorReplacesAndAppendsAtTheEnd) {
     const auto picture = Plain(8, 8, clRed);
     EXPECT_FALSE(Album.HasDecors);

@@ -88,6 +88,41 @@ TEST(CutFrames, CountsOrSizesBelowOneGiveNoFrames) {
     }
 }
 
+// At most MaxToonFrames frames, and at most TBitmap::MaxBytes of pixels in their images
+// together (2^29 - 1 pixels): each bound at its value and one past it.
+TEST(ToonFits, FrameCountAndPixelsAreBounded) {
+    constexpr int32_t Pixels = TBitmap::MaxBytes / 4;
+    struct Case {
+        int32_t frameCount, rows, columns, width, height;
+        bool fits;
+    };
+    for (const auto& c : {
+             Case{MaxToonFrames, 1, MaxToonFrames, 1, 1, true},
+             Case{MaxToonFrames + 1, 1, MaxToonFrames + 1, 1, 1, false},
+             Case{MaxToonFrames + 1, 1, MaxToonFrames, 1, 1, true}, // the grid bounds the count
+             Case{1, 1, 1, Pixels, 1, true}, Case{1, 1, 1, Pixels + 1, 1, false},
+             Case{2, 1, 2, Pixels / 2, 1, true}, Case{2, 1, 2, Pixels / 2 + 1, 1, false},
+             Case{MaxToonFrames, 256, 256, Pixels / MaxToonFrames, 1, true},
+             Case{MaxToonFrames, 256, 256, Pixels / MaxToonFrames + 1, 1, false},
+             Case{INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, false},
+             Case{0, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, true}, // no frames at all
+         }) {
+        SCOPED_TRACE(testing::Message()
+                     << c.frameCount << " frames of " << c.width << " x " << c.height);
+        EXPECT_EQ(ToonFits(c.frameCount, c.rows, c.columns, c.width, c.height), c.fits);
+    }
+}
+
+TEST(CutFrames, FramesPastTheBoundsGiveNoFrames) {
+    const auto picture = PositionPicture(16, 16);
+    TToon toon;
+    CutFrames(toon, *picture, 2, 1, 2, 8, 8, 0, clLime);
+    CutFrames(toon, *picture, INT32_MAX, INT32_MAX, INT32_MAX, 16, 16, 0, clLime);
+    EXPECT_EQ(toon.FrameCount, 0);
+    EXPECT_TRUE(toon.Images.empty());
+    EXPECT_TRUE(toon.Masks.empty());
+}
+
 TEST(CutFrames, CuttingAgainReplacesTheFrames) {
     const auto picture = PositionPicture(16, 8);
     TToon toon;

@@ -3,6 +3,7 @@
 // the finale, once.
 
 #include "local_zone.h"
+#include "newyear/click_launch.h"
 #include "newyear/countdown.h"
 #include "newyear/countdown_glyphs.h"
 #include "newyear/countdown_show.h"
@@ -21,7 +22,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -263,6 +266,49 @@ TEST_F(CountdownTest, GlyphsShowInTheSkyBurstIntoSparksAndLeaveNothingBehind) {
     TimerEvents(60);    // 360 steps, longer than any spark lives
     EXPECT_EQ(glyphs.CountSprites(), 0);
     EXPECT_EQ(glyphs.State, 0);
+}
+
+// A burst aimed at the middle of the line: its rocket rises through the digits and its sparks
+// fly across them. Every pixel of a digit stays the digit's unless a sprite stands on it now;
+// the sky showing there is a hole.
+TEST_F(CountdownTest, DigitsStayWholeWhileSparksCrossThem) {
+    Now = At(2026, 12, 31, 23, 59, 30, 500);
+    Countdown().Start(std::nullopt);
+    EmptyRocketPools();
+    TimerEvents(1);
+    const Sprites::TBitmap& front = Show->Scene().FrontBuffer();
+    std::vector<std::pair<int32_t, int32_t>> digit;
+    for (int32_t y = 0; y < front.Height(); ++y)
+        for (int32_t x = 0; x < front.Width(); ++x)
+            if (front.Pixel(x, y) == TCountdownGlyphs::GlyphColor) digit.emplace_back(x, y);
+    ASSERT_GT(digit.size(), 200u);
+    ASSERT_TRUE(Uoskeva::LaunchAt(*Show, Show->SceneCenterX(), 115));
+
+    const auto underASprite = [this](int32_t x, int32_t y) {
+        for (int32_t k = 1; k <= 8; ++k)
+            for (int32_t j = 0; j <= Pool(k).Count; ++j) {
+                const Sprites::TSprite* s = Pool(k).GetSprite(j);
+                if (s == nullptr || s->Toon == nullptr) continue;
+                if (x >= s->X && x < s->X + s->Toon->FrameWidth && y >= s->Y &&
+                    y < s->Y + s->Toon->FrameHeight)
+                    return true;
+            }
+        return false;
+    };
+    int32_t crossed = 0;
+    int32_t holes = 0;
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        TimerEvents(1);
+        for (const auto& [x, y] : digit) {
+            if (underASprite(x, y))
+                ++crossed;
+            else if (front.Pixel(x, y) != TCountdownGlyphs::GlyphColor)
+                ++holes;
+        }
+    }
+    EXPECT_GT(crossed, 100) << "the sparks missed the digits";
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(Countdown().ShownFace().Text, "30");
 }
 
 // Daylight-saving changes in three zones, both ways, and the zones where the New Year's

@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,24 @@ TEST(LargestZoom, TheWindowWithItsMarginsMustFitTheScreen) {
     EXPECT_EQ(Uoskeva::LargestZoom({1920, 1050}, scene, margins), 2);
     EXPECT_EQ(Uoskeva::LargestZoom({3840, 2160}, scene, margins), 5);
     EXPECT_EQ(Uoskeva::LargestZoom({300, 200}, scene, margins), 1);
+}
+
+// The offscreen screen (800 x 600) holds the window at zoom 1 only: Ctrl+= there does
+// nothing to the window, and says so in a note over it; zoom 1 asked again is no news.
+TEST(Zoom, WithNoRoomForALargerWindowItSaysSo) {
+    TQuietForm quiet;
+    TForm1& form = quiet.Form;
+    ASSERT_EQ(form.Views.MaxZoom(), 1);
+    const QSize before = form.size();
+    form.Views.SetZoom(1);
+    EXPECT_FALSE(QToolTip::isVisible());
+
+    form.Views.SetZoom(2);
+    EXPECT_EQ(form.Views.Zoom(), 1);
+    EXPECT_EQ(form.size(), before);
+    EXPECT_TRUE(PumpUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), Uoskeva::TViewModes::NoRoomNote);
+    QToolTip::hideText();
 }
 
 TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {

@@ -157,4 +157,24 @@ TEST_F(TowerYearTest, ACountdownShowsTheComingYearOnItsZonesClock) {
     EXPECT_EQ(Standing(), YearAsLettered(1999));
 }
 
+// 9999 is the last year --year takes, and the last the countdown writes: a countdown to the
+// New Year of 10000 leaves the tower with the year it has.
+TEST_F(TowerYearTest, ACountdownWritesNoYearPastTheLastOneTheOptionTakes) {
+    const auto eve = [](int year) {
+        return QDateTime(QDate(year, 12, 31), QTime(20, 0), Qt::UTC).toMSecsSinceEpoch();
+    };
+    Uoskeva::TShowOptions options;
+    options.Countdown = true;
+    options.Zone = Uoskeva::ReadTimeZone("UTC");
+    const TPixels own = Standing();
+
+    Uoskeva::ApplyYearOption(*Show, options, eve(9999));
+    EXPECT_EQ(Standing(), own);
+
+    Uoskeva::ApplyYearOption(*Show, options, eve(9998));
+    EXPECT_EQ(Standing(), YearAsLettered(9999));
+    Uoskeva::ApplyYearOption(*Show, options, eve(9999));
+    EXPECT_EQ(Standing(), YearAsLettered(9999));
+}
+
 } // namespace

@@ -52,6 +52,11 @@ expect_field "$dev_deb" Package '^libsprites-dev$'
 expect_field "$dev_deb" Section '^libdevel$'
 # The engine needs no Qt; its adapter brings it, and the engine of the same version.
 ! field "$dev_deb" Depends | grep -qi qt || fail "libsprites-dev depends on Qt"
+# Its static library links against the C++ library it was compiled with: named by hand, as
+# dpkg-shlibdeps reads shared libraries only.
+expect_field "$dev_deb" Depends '^libstdc\+\+-[0-9]+-dev \| libstdc\+\+-dev$'
+! grep -q 'DEPENDS not set' "$package_dir/cpack.log" ||
+    fail "cpack made a package without dependencies: $(grep 'DEPENDS not set' "$package_dir/cpack.log")"
 expect_field "$qt_deb" Package '^libsprites-qt-dev$'
 expect_field "$qt_deb" Section '^libdevel$'
 expect_field "$qt_deb" Depends "libsprites-dev \\(= ${version//./\\.}\\)"

@@ -70,7 +70,7 @@ class TAlbum {
     void ShowWork(const TRect& rect);
 
     // ---- catalogue (names are stored upper-cased and looked up without regard to case;
-    // the first match wins)
+    // the first match wins). A toon past the bounds of toon.h is refused: nothing is added.
     void AddToon(const std::string& name, const TBitmap& bitmap, int32_t frameCount, int32_t rows,
                  int32_t columns, int32_t frameWidth, int32_t frameHeight, int32_t spacing,
                  TColor transparentColor);

@@ -34,9 +34,18 @@ class TDecor : public TToon {
     TRect Place;
 };
 
+// A toon's bounds, so that its memory follows its picture and not the count asked for: at
+// most MaxToonFrames frames, whose images together hold at most TBitmap::MaxBytes of pixels.
+inline constexpr int32_t MaxToonFrames = 1 << 16;
+// Whether the frames CutFrames would cut for these values stay within the bounds; counts or
+// sizes below 1 cut none, which fits.
+bool ToonFits(int32_t frameCount, int32_t rows, int32_t columns, int32_t frameWidth,
+              int32_t frameHeight);
+
 // Frame k comes from (Spacing + (k mod Columns) * (FrameWidth + Spacing),
 // Spacing + (k div Columns) * (FrameHeight + Spacing)); a negative spacing counts as 0 and
-// Rows only bounds the count. Counts or sizes below 1 give a toon without frames.
+// Rows only bounds the count. Counts or sizes below 1, or frames past the bounds, give a toon
+// without frames.
 void CutFrames(TToon& toon, const TBitmap& bitmap, int32_t frameCount, int32_t rows,
                int32_t columns, int32_t frameWidth, int32_t frameHeight, int32_t spacing,
                TColor transparentColor);

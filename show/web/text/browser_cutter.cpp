@@ -25,7 +25,7 @@ EM_JS(int, web_character_kind, (int codePoint), {
     // A backslash would not survive the macro that carries this code: the property escapes
     // are built with its code.
     const any = (...names) => new RegExp(
-        '[' + names.map((n) => String.fromCharCode(92) + 'p{' + n + '}').join('') + ']', 'u');
+        '[' + names.map((n) => String.fromCharCode(92) + 'p{' + n + '}').join("") + ']', 'u');
     const c = String.fromCodePoint(codePoint);
     if (any('Cc', 'Zl', 'Zp').test(c)) return 4;
     if (any('Zs').test(c)) return 1;

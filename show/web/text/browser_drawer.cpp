@@ -22,7 +22,7 @@ EM_JS(int, web_line_layout, (const char* font, const char* joined, const int* le
     // Right to left when the first letter is of a right-to-left script. A backslash would not
     // survive the macro that carries this code: the property escapes are built with its code.
     const p = (name) => String.fromCharCode(92) + 'p{' + name + '}';
-    const scripts = ['Hebr', 'Arab', 'Syrc', 'Thaa', 'Nkoo'].map((s) => p('sc=' + s)).join('');
+    const scripts = ['Hebr', 'Arab', 'Syrc', 'Thaa', 'Nkoo'].map((s) => p('sc=' + s)).join("");
     const rtl = new RegExp('^[^' + p('L') + ']*[' + scripts + ']', 'u').test(text);
     context.direction = rtl ? 'rtl' : 'ltr';
     const encoder = new TextEncoder();

@@ -19,7 +19,7 @@ EM_JS(int, web_zones_has, (const char* name), {
 EM_JS(int, web_zones_offset, (const char* zone, double atMs), {
     const name = UTF8ToString(zone);
     const moment = new Date(Math.floor(atMs / 1000) * 1000);
-    if (name === '') return -moment.getTimezoneOffset() * 60;
+    if (name === "") return -moment.getTimezoneOffset() * 60;
     const parts = {};
     const format = new Intl.DateTimeFormat('en-GB', {
         timeZone: name, hourCycle: 'h23', year: 'numeric', month: 'numeric', day: 'numeric',
