@@ -36,3 +36,15 @@ echo "==> The page in build/web/"
 mkdir -p build/web
 cp show/web/page/*.html show/web/page/*.js show/web/page/*.css build/web/
 cp build/web-build/oskeva.js build/web-build/oskeva.wasm build/web/
+
+# The video's encoder and muxer: mediabunny, pinned by show/web/package-lock.json, built into a
+# module of the page that the page imports only when a video is asked for. Nothing of it is
+# fetched from another site.
+echo "==> The video's muxer (mediabunny) for build/web/"
+web_modules=show/web/node_modules
+if [ ! "$web_modules/.package-lock.json" -nt show/web/package-lock.json ]; then
+    echo "Installing the page's npm modules (show/web/package-lock.json)"
+    npm ci --prefix show/web --no-audit --no-fund --loglevel=error
+fi
+"$web_modules/.bin/esbuild" show/web/bundles/mediabunny.js --bundle --format=esm --minify \
+    --target=es2022 --legal-comments=none --log-level=warning --outfile=build/web/mediabunny.js

@@ -11,7 +11,7 @@ import { View } from './view.js';
 
 const $ = (id) => document.getElementById(id);
 const state = { params: [], words: '', soundWanted: false, fit: false, ended: false };
-window.oskevaPage = { ready: false, firstFrameMs: null, errors: [] };
+window.oskevaPage = { ready: false, firstFrameMs: null, errors: [], video: {} };
 
 function showMessage(lines) {
     const message = $('message');
@@ -67,6 +67,18 @@ function makePage(ctx) {
             $('share-link').value = shareLink(location, ctx.show, state);
             $('share').showModal();
             $('share-link').select();
+        },
+        // "Save video…": its dialog, and the encoder after it, are loaded only when asked for.
+        saveVideo() {
+            const host = {
+                show: ctx.show,
+                link: () => shareLink(location, ctx.show, { ...state, soundWanted: false }),
+                soundOn: () => ctx.sound.isOn(),
+                fit: () => ctx.view.fit,
+            };
+            import('./video_dialog.js')
+                .then(({ openVideoDialog }) => openVideoDialog(host, window.oskevaPage.video))
+                .catch((error) => showMessage([`Save video: ${error.message ?? error}`]));
         },
         // A tab cannot close itself: the show stops, frees what it holds, and says so.
         quit() {
