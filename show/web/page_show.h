@@ -61,7 +61,7 @@ class TPageShow {
     void RunStill(int64_t ms);
     void RunFrames(int64_t ms, bool mixSound);
 
-    TPageSound Sound; // outlives the show's sinks
+    TPageSound Sound;          // outlives the show's sinks
     Record::TSoundTrack Track; // a film's sound, mixed against its simulated clock
     TSceneRgba Pixels;
     std::vector<Sprites::TRect> Changed;

@@ -2,6 +2,6 @@
 // (build/web/mediabunny.js) by scripts/build-web.sh: naming only these lets the bundler leave
 // the rest of the library out.
 export {
-    AudioSample, AudioSampleSource, BufferTarget, CanvasSource, Mp4OutputFormat, Output,
-    QUALITY_HIGH, QUALITY_VERY_HIGH, WebMOutputFormat, canEncodeAudio, canEncodeVideo,
+    AudioSample, AudioSampleSource, BufferTarget, Mp4OutputFormat, Output, QUALITY_HIGH,
+    VideoSample, VideoSampleSource, WebMOutputFormat, canEncodeAudio, canEncodeVideo,
 } from 'mediabunny';

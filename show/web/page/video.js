@@ -2,14 +2,15 @@
 // one picture at a time, the browser's own encoders (WebCodecs) compress it, and mediabunny,
 // built into the page, writes the file. Loaded only when a video is asked for.
 import {
-    AudioSample, AudioSampleSource, BufferTarget, CanvasSource, Mp4OutputFormat, Output,
-    QUALITY_HIGH, QUALITY_VERY_HIGH, WebMOutputFormat, canEncodeAudio, canEncodeVideo,
+    AudioSample, AudioSampleSource, BufferTarget, Mp4OutputFormat, Output, QUALITY_HIGH,
+    VideoSample, VideoSampleSource, WebMOutputFormat, canEncodeAudio, canEncodeVideo,
 } from './mediabunny.js';
 import { SceneHeight, SceneWidth } from './show_module.js';
 
 export const FramesPerSecond = 30;
 // The page never blocks longer than this between two turns of its event loop.
 const SliceMs = 40;
+const BitsPerPixel = 0.4;
 
 // The moment of a picture, in whole milliseconds of show, as a recording counts it.
 export const momentOf = (frame) => Math.floor((frame * 1000) / FramesPerSecond);
@@ -84,9 +85,11 @@ export async function filmVideo({ show, params, seconds, width, height, fit, wit
         target: new BufferTarget(),
     });
     const pictures = new Pictures(show, width, height, fit);
-    // Very high: fine sparks on a dark sky are what an encoder smooths away first.
-    const video = new CanvasSource(pictures.canvas, {
-        codec: format.video, quality: QUALITY_VERY_HIGH, keyFrameInterval: 2,
+    // Generous: single-pixel sparks and stars on a dark sky are what an encoder smooths away
+    // first, and the browsers' encoders spend far less than this on the show.
+    const video = new VideoSampleSource({
+        codec: format.video, bitrate: Math.round(width * height * FramesPerSecond * BitsPerPixel),
+        keyFrameInterval: 2,
     });
     output.addVideoTrack(video, { frameRate: FramesPerSecond });
     const audio = format.audio
@@ -98,11 +101,13 @@ export async function filmVideo({ show, params, seconds, width, height, fit, wit
     let soundFrames = 0;
     const addSound = async (mix) => {
         if (!audio || mix.length === 0) return;
-        const data = mix.slice();
-        await audio.add(new AudioSample({
+        const data = mix.slice(); // the module's memory is reused by the next step
+        const sample = new AudioSample({
             data, format: 'f32', numberOfChannels: 2, sampleRate: rate,
             timestamp: soundFrames / rate,
-        }));
+        });
+        await audio.add(sample);
+        sample.close();
         soundFrames += data.length / 2;
     };
 
@@ -117,7 +122,11 @@ export async function filmVideo({ show, params, seconds, width, height, fit, wit
             }
             await addSound(show.filmRun(momentOf(frame)));
             pictures.draw();
-            await video.add(frame / FramesPerSecond, 1 / FramesPerSecond);
+            const picture = new VideoSample(pictures.canvas, {
+                timestamp: frame / FramesPerSecond, duration: 1 / FramesPerSecond,
+            });
+            await video.add(picture);
+            picture.close();
             if (performance.now() - sliceStart >= SliceMs) {
                 onProgress(frame + 1, frames);
                 await nextTurn();

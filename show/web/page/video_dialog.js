@@ -4,7 +4,10 @@
 
 export const MaxSeconds = 300;
 export const MinSeconds = 1;
+// Twice the scene first: its pixels stay sharp, and each of them keeps a colour of its own,
+// which at the scene's own size 4:2:0 video shares between four pixels.
 const Sizes = {
+    double: { label: 'The scene, twice (1210 × 772)', width: 1210, height: 772 },
     scene: { label: 'The scene (606 × 386)', width: 606, height: 386 },
     hd: { label: '1280 × 720', width: 1280, height: 720 },
     fullhd: { label: '1920 × 1080', width: 1920, height: 1080 },
@@ -27,7 +30,7 @@ export function readVideoSettings({ length, greetingAt, size, sound }) {
         at = readSeconds(greetingAt.trim());
         if (at === null || at >= seconds)
             return { field: 'greeting-at',
-                error: `The greeting flies in at seconds from 0 to less than the length, not "${greetingAt}"` };
+                error: `The greeting's moment takes seconds from 0 to less than the length, not "${greetingAt}"` };
     }
     const frame = Sizes[size];
     if (!frame) return { field: 'size', error: `No such size: "${size}"` };
@@ -71,7 +74,7 @@ function makeDialog() {
     const size = element('select');
     for (const [value, { label }] of Object.entries(Sizes))
         size.append(element('option', { value }, [label]));
-    const sound = element('input', { type: 'checkbox' });
+    const sound = element('input', { type: 'checkbox', id: 'video-sound' });
     const progress = element('progress', { id: 'video-progress', max: '1', value: '0' });
     const status = element('p', { id: 'video-status', role: 'status' });
     const save = element('button', { type: 'submit', id: 'video-save' }, ['Save']);
