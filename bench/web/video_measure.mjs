@@ -1,7 +1,8 @@
 // "Save video…" in headless Chromium, measured as a user saves one: the dialog's Save to the
 // file ready, for ten seconds of a seeded show with its greeting at 2 s and its sound, at each
 // size in alternating rounds; the factor against real time, the file's size, and the PSNR of
-// its picture at 4 s against the page's still picture of that moment.
+// its picture at 4 s against the page's still picture of that moment. Other developers' builds
+// share the machine: run it more than once.
 //   node bench/web/video_measure.mjs ROUNDS
 import { execFile } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
@@ -64,7 +65,9 @@ async function film(page, size) {
 }
 
 const reference = await still();
-const { page } = await openShow(browser.context, `${site.origin}/?${Show}`);
+// A smooth fit, so that 1280 x 720 is a scaled view; the other two sizes hold the scene by
+// whole factors either way.
+const { page } = await openShow(browser.context, `${site.origin}/?${Show}&scale=fit`);
 const results = Object.fromEntries(Sizes.map(([size]) => [size, []]));
 for (let round = 1; round <= rounds; ++round)
     for (const [size, width, height, factor] of Sizes) {

@@ -43,7 +43,9 @@ export function placement(width, height, fit) {
     const factor = fit ? scale : Math.max(1, Math.floor(scale));
     const w = Math.round(SceneWidth * factor);
     const h = Math.round(SceneHeight * factor);
-    return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h };
+    // A whole factor keeps sharp pixels even in a smooth fit: smoothing would only blur them.
+    const smooth = !Number.isInteger(factor);
+    return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), w, h, smooth };
 }
 
 // The scene's pixels drawn into each picture of the video.
@@ -54,9 +56,9 @@ class Pictures {
         this.sceneContext = this.scene.getContext('2d', { alpha: false });
         this.canvas = new OffscreenCanvas(width, height);
         this.context = this.canvas.getContext('2d', { alpha: false });
-        this.context.imageSmoothingEnabled = fit;
-        this.context.imageSmoothingQuality = 'high';
         this.place = placement(width, height, fit);
+        this.context.imageSmoothingEnabled = this.place.smooth;
+        this.context.imageSmoothingQuality = 'high';
         this.context.fillStyle = '#000';
         this.context.fillRect(0, 0, width, height);
     }

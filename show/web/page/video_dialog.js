@@ -75,7 +75,8 @@ function makeDialog() {
     for (const [value, { label }] of Object.entries(Sizes))
         size.append(element('option', { value }, [label]));
     const sound = element('input', { type: 'checkbox', id: 'video-sound' });
-    const progress = element('progress', { id: 'video-progress', max: '1', value: '0' });
+    const progress = element('progress', { id: 'video-progress', max: '1', value: '0',
+        'aria-label': 'Filmed' });
     const status = element('p', { id: 'video-status', role: 'status' });
     const save = element('button', { type: 'submit', id: 'video-save' }, ['Save']);
     const cancel = element('button', { type: 'button', id: 'video-cancel' }, ['Cancel']);
