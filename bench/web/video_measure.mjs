@@ -79,6 +79,10 @@ for (let round = 1; round <= rounds; ++round)
                 '-'], { encoding: 'buffer', maxBuffer: 64 << 20 });
             quality = ` psnr=${psnr(stdout, width, reference, factor).toFixed(1)}dB`;
         }
+        const { stdout: counted } = await run('ffprobe', ['-v', 'error', '-count_frames',
+            '-select_streams', 'v', '-show_entries', 'stream=nb_read_frames', '-of', 'csv=p=0',
+            file]);
+        quality += ` pictures=${counted.trim()}`;
         results[size].push(record.ms);
         console.log(`  round ${round} ${size} ${width}x${height}: ${record.ms.toFixed(0)} ms, ` +
             `${(10000 / record.ms).toFixed(1)} x real time, ${(record.bytes / 1e6).toFixed(2)} MB, ` +

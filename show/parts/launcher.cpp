@@ -21,14 +21,6 @@ using Sprites::TPool;
 using namespace RocketState;
 constexpr int32_t TimeUnitMs = 80;
 
-// The fountains' start angle comes from a generator of its own: drawing it from the shared
-// stream would shift every later draw of the show.
-std::mt19937& StartAngleGenerator() {
-    static std::mt19937 generator(
-        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
-}
-
 int32_t RandomStartAngle() {
     return std::uniform_int_distribution<int32_t>(0, 359)(StartAngleGenerator());
 }
@@ -56,6 +48,14 @@ void SetFountainSpeed(TPool& pool) {
 }
 
 } // namespace
+
+// The fountains' start angle comes from a generator of its own: drawing it from the shared
+// stream would shift every later draw of the show.
+std::mt19937& StartAngleGenerator() {
+    static std::mt19937 generator(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return generator;
+}
 
 void SeedStartAngles(uint32_t seed) {
     StartAngleGenerator().seed(seed);

@@ -2,6 +2,7 @@
 // cross as UTF-8; the scene's pixels and changed rectangles are read in place from memory.
 
 #include "link/link_options.h"
+#include "page_chance.h"
 #include "page_show.h"
 #include "text/browser_cutter.h"
 #include "text/browser_drawer.h"
@@ -22,6 +23,7 @@ using namespace Uoskeva::Web;
 std::unique_ptr<TPageShow> Show;
 // A video's film: a show of its own beside the page's, on a simulated clock.
 std::unique_ptr<TPageShow> Film;
+TChance FilmChance;
 std::vector<float> FilmSound;
 std::vector<int32_t> ChangedRects;
 std::string Line;
@@ -133,13 +135,19 @@ EMSCRIPTEN_KEEPALIVE void web_film_start(const char* parameters) {
     InstallBrowserServices();
     TLinkOptions options = ReadLines(parameters);
     options.Still = false;
+    // The film starts from the page's chance, or from its seed, and draws from its own.
+    FilmChance = TChance::Current();
+    const TChanceTurn turn(FilmChance);
     Film = std::make_unique<TPageShow>(options, TPageShow::TRun::Film);
     FilmSound.clear();
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t web_film_run(int32_t ms) {
     if (!Film) return 0;
-    Film->RunUntil(ms);
+    {
+        const TChanceTurn turn(FilmChance);
+        Film->RunUntil(ms);
+    }
     FilmSound = Film->TakeFilmSound();
     return int32_t(FilmSound.size() / 2);
 }
@@ -153,7 +161,10 @@ EMSCRIPTEN_KEEPALIVE const float* web_film_sound() {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_film_end() {
-    Film.reset();
+    {
+        const TChanceTurn turn(FilmChance);
+        Film.reset();
+    }
     FilmSound = {};
 }
 

@@ -169,12 +169,18 @@ describe('Save video', () => {
 
             // 4 s in: the greeting has flown in two seconds before.
             const still = await stillPicture(`${show}&sound=on&press=2:V&duration=4`);
-            const filmed = await page.evaluate(() => {
+            // Filmed as Save films it: in steps, the page's own show running between them.
+            const filmed = await page.evaluate(async () => {
                 const params = [...new URLSearchParams(
                     'seed=7&greeting=BONNE ANNEE&year=2027&sound=on&press=2:V')];
-                const { show: module } = window.oskevaPage;
+                const { show: module, frames } = window.oskevaPage;
                 module.filmStart(params);
-                module.filmRun(4000);
+                for (let ms = 0; ms <= 4000; ms += 250) {
+                    module.filmRun(ms);
+                    const seen = frames.frames;
+                    while (frames.frames < seen + 2)
+                        await new Promise((resolve) => setTimeout(resolve, 10));
+                }
                 const pixels = Array.from(module.filmPixels());
                 module.filmEnd();
                 return pixels;
@@ -184,10 +190,7 @@ describe('Save video', () => {
             const decoded = await decodedFrame(file, 120, 1210, 772);
             const quality = psnr(decoded, 1210, still, 2);
             console.log(`PSNR of the picture at 4 s against the still: ${quality.toFixed(1)} dB`);
-            // The encoder's rate control does not give the same file twice: the picture came
-            // at 34.7 to 35.4 dB; the picture of a neighbouring moment or one converted with
-            // the wrong colour matrix comes at 30 dB or less.
-            assert.ok(quality >= 33, `PSNR ${quality.toFixed(1)} dB`);
+            assert.ok(quality >= 35, `PSNR ${quality.toFixed(1)} dB`);
             assert.deepEqual(errors, []);
             await page.close();
         });
