@@ -14,6 +14,8 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 echo "==> Weight, gzip -9 (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 total=0
 for file in build/web/*; do
+    # Loaded only when a video is saved, never on the first load: bench/web-video.sh weighs them.
+    case "${file##*/}" in video.js | video_dialog.js | mediabunny.js) continue ;; esac
     size=$(gzip -9 -c "$file" | wc -c)
     total=$((total + size))
     printf '  %-28s %7d bytes\n' "${file#build/web/}" "$size"
