@@ -140,8 +140,12 @@ describe('Save video', () => {
             await openDialog(page);
             assert.deepEqual(asked, ['/video_dialog.js']);
             await fill(page, { length: '1', greetingAt: '' });
-            await saveAndDownload(page, 'shortest.mp4');
+            const { file } = await saveAndDownload(page, 'shortest.mp4');
+            const info = await probe(file); // the shortest length the dialog takes
+            assert.equal(Number(info.streams.find((s) => s.codec_type === 'video')
+                .nb_read_frames), 30);
             assert.deepEqual(asked.sort(), ['/mediabunny.js', '/video.js', '/video_dialog.js']);
+            assert.equal(await page.isVisible('#video-share'), false, 'no share sheet here');
             assert.deepEqual(errors, []);
             await page.close();
         });
@@ -206,6 +210,30 @@ describe('Save video', () => {
                 [['video', width, height]]);
             assert.equal(Number(info.streams[0].nb_read_frames), 60);
         }
+        await page.close();
+    });
+
+    test('the file goes to the share sheet where the browser shares files', async () => {
+        const page = await browser.context.newPage();
+        // A stand-in for the share sheet, which headless Chromium on Linux does not have.
+        await page.addInitScript(() => {
+            window.shared = [];
+            navigator.canShare = (data) => Array.isArray(data?.files) && data.files.length > 0;
+            navigator.share = async (data) => {
+                window.shared.push(data.files.map((f) => [f.name, f.type, f.size]));
+            };
+        });
+        await page.goto(`${site.origin}/?seed=4`);
+        await page.waitForFunction(() => window.oskevaPage?.ready);
+        await openDialog(page);
+        await fill(page, { length: '1', greetingAt: '' });
+        await page.click('#video-save');
+        await page.waitForFunction(() => window.oskevaPage.video.state === 'done');
+        await page.click('#video-share');
+        await page.waitForFunction(() => window.shared.length === 1);
+        const [[name, type, size]] = (await page.evaluate(() => window.shared))[0];
+        assert.deepEqual([name, type.split(';')[0]], ['oskeva.mp4', 'video/mp4']);
+        assert.equal(size, await page.evaluate(() => window.oskevaPage.video.bytes));
         await page.close();
     });
 
