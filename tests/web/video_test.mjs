@@ -202,7 +202,8 @@ describe('Save video', () => {
     test('the other sizes, and a video without sound has no sound track', async () => {
         const { page } = await openPage('?seed=5&scale=fit');
         await openDialog(page);
-        for (const [size, width, height] of [['hd', 1280, 720], ['scene', 606, 386]]) {
+        for (const [size, width, height] of [['hd', 1280, 720], ['fullhd', 1920, 1080],
+            ['scene', 606, 386]]) {
             await fill(page, { length: '2', greetingAt: '', size, sound: false });
             const { file } = await saveAndDownload(page, `${size}.mp4`);
             const info = await probe(file);
@@ -232,7 +233,7 @@ describe('Save video', () => {
         await page.click('#video-share');
         await page.waitForFunction(() => window.shared.length === 1);
         const [[name, type, size]] = (await page.evaluate(() => window.shared))[0];
-        assert.deepEqual([name, type.split(';')[0]], ['oskeva.mp4', 'video/mp4']);
+        assert.deepEqual([name, type], ['oskeva.mp4', 'video/mp4']);
         assert.equal(size, await page.evaluate(() => window.oskevaPage.video.bytes));
         await page.close();
     });

@@ -108,8 +108,11 @@ export async function filmVideo({ show, params, seconds, width, height, fit, wit
             data, format: 'f32', numberOfChannels: 2, sampleRate: rate,
             timestamp: soundFrames / rate,
         });
-        await audio.add(sample);
-        sample.close();
+        try {
+            await audio.add(sample);
+        } finally {
+            sample.close();
+        }
         soundFrames += data.length / 2;
     };
 
@@ -127,8 +130,11 @@ export async function filmVideo({ show, params, seconds, width, height, fit, wit
             const picture = new VideoSample(pictures.canvas, {
                 timestamp: frame / FramesPerSecond, duration: 1 / FramesPerSecond,
             });
-            await video.add(picture);
-            picture.close();
+            try {
+                await video.add(picture);
+            } finally {
+                picture.close();
+            }
             if (performance.now() - sliceStart >= SliceMs) {
                 onProgress(frame + 1, frames);
                 await nextTurn();

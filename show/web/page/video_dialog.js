@@ -189,7 +189,8 @@ function offer(made, settings) {
     ui.download.href = URL.createObjectURL(made.blob);
     ui.download.download = name;
     ui.download.hidden = false;
-    const file = new File([made.blob], name, { type: made.blob.type });
+    // The bare type: share sheets check it against the types they take, codecs left out.
+    const file = new File([made.blob], name, { type: `video/${made.extension}` });
     ui.share.hidden = !navigator.canShare?.({ files: [file] });
     ui.share.onclick = () => navigator.share({ files: [file] }).catch(() => {});
     const sound = made.format.audio ? ` and ${made.format.audio === 'aac' ? 'AAC' : 'Opus'}` : '';
