@@ -127,8 +127,6 @@ TPageShow::TPageShow(const TLinkOptions& options, TRun run)
 
 TPageShow::~TPageShow() = default;
 
-// A recording's order of one display frame: the presses due, the changes taken, then the
-// clock's events, the changes taken after each.
 void TPageShow::RunStill(int64_t ms) {
     RunFrames(ms, false);
     Changed = {Sprites::Rect(0, 0, TShow::SceneWidth, TShow::SceneHeight)};
@@ -145,6 +143,8 @@ void TPageShow::RunUntil(int64_t ms) {
     Changed.clear(); // a film is read whole, never uploaded
 }
 
+// A recording's order of one display frame: the presses due, the changes taken, then the
+// clock's events, the changes taken after each.
 void TPageShow::RunFrames(int64_t ms, bool mixSound) {
     TShowDriver& driver = *Parts->Driver;
     while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
