@@ -170,6 +170,11 @@ describe('Save video', () => {
             assert.ok(['aac', 'opus'].includes(audio?.codec_name), JSON.stringify(info.streams));
             assert.ok(Math.abs(Number(info.format.duration) - 10) <= 1 / 30,
                 `lasts ${info.format.duration} s`);
+            // The show's own sound is in it, not a silent track.
+            const { stderr } = await run('ffmpeg', ['-i', file, '-map', '0:a', '-af',
+                'volumedetect', '-f', 'null', '-']);
+            const loudest = Number(/max_volume: (-?[\d.]+) dB/.exec(stderr)?.[1]);
+            assert.ok(loudest > -30, `loudest sample at ${loudest} dB`);
 
             // 4 s in: the greeting has flown in two seconds before.
             const still = await stillPicture(`${show}&sound=on&press=2:V&duration=4`);
