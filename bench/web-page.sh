@@ -16,6 +16,8 @@ total=0
 for file in build/web/*; do
     # The link preview's picture is fetched by messengers, never by the page.
     [ "$file" = build/web/preview.png ] && continue
+    # Loaded only when a video is saved, never on the first load: bench/web-video.sh weighs them.
+    case "${file##*/}" in video.js | video_dialog.js | mediabunny.js) continue ;; esac
     size=$(gzip -9 -c "$file" | wc -c)
     total=$((total + size))
     printf '  %-28s %7d bytes\n' "${file#build/web/}" "$size"

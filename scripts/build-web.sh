@@ -45,7 +45,7 @@ cp build/web-build/oskeva.js build/web-build/oskeva.wasm build/web/
 
 # ---- Sending and keeping the page: the QR encoder, the preview, the icons, the manifest and
 # the service worker that keeps the page offline.
-echo "==> The page's QR encoder, preview, icons and offline files"
+echo "==> The page's QR encoder, video muxer, preview, icons and offline files"
 # The page's npm packages, installed again only when the lock file is newer than them.
 if [ ! "show/web/node_modules/.package-lock.json" -nt show/web/package-lock.json ]; then
     npm ci --prefix show/web --no-audit --no-fund --loglevel=error
@@ -53,6 +53,11 @@ fi
 # Built into the page as one module of its own, loaded when a code is first asked for.
 show/web/node_modules/.bin/esbuild show/web/node_modules/qrcode-generator/dist/qrcode.mjs \
     --bundle --format=esm --minify --log-level=warning --outfile=build/web/qrcode-generator.js
+# The video's encoder and muxer: mediabunny, built into a module of the page that the page
+# imports only when a video is asked for.
+show/web/node_modules/.bin/esbuild show/web/bundles/mediabunny.js --bundle --format=esm \
+    --minify --target=es2022 --legal-comments=none --log-level=warning \
+    --outfile=build/web/mediabunny.js
 # The picture a messenger shows beside a link: the desktop's own still of the show two
 # seconds into the countdown's finale (every rocket up, the greeting above the tower), at the
 # 1200 x 630 that link previews ask for.

@@ -21,14 +21,6 @@ using Sprites::TPool;
 using namespace RocketState;
 constexpr int32_t TimeUnitMs = 80;
 
-// The fountains' start angle comes from a generator of its own: drawing it from the shared
-// stream would shift every later draw of the show.
-std::mt19937& StartAngleGenerator() {
-    static std::mt19937 generator(
-        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return generator;
-}
-
 // Drawn by a rule of our own rather than std::uniform_int_distribution, whose rule each
 // standard library chooses: the page's library would give other angles from the same seed
 // than the desktop's. This is the rule the desktop's library has used (a 64-bit product of
@@ -74,6 +66,14 @@ void SetFountainSpeed(TPool& pool) {
 }
 
 } // namespace
+
+// The fountains' start angle comes from a generator of its own: drawing it from the shared
+// stream would shift every later draw of the show.
+std::mt19937& StartAngleGenerator() {
+    static std::mt19937 generator(
+        static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return generator;
+}
 
 void SeedStartAngles(uint32_t seed) {
     StartAngleGenerator().seed(seed);

@@ -12,11 +12,15 @@
 #include <sprites/pool.h>
 
 #include <cstdint>
+#include <random>
 #include <vector>
 
 namespace Uoskeva {
 
 void SeedStartAngles(uint32_t seed);
+// That generator itself, for a second show beside the first (a page's film) that keeps a
+// chance of its own.
+std::mt19937& StartAngleGenerator();
 
 class TGreeting;
 class TTower;

@@ -24,13 +24,13 @@ namespace Uoskeva::Web {
 // simulated one for a still picture), its countdown and the presses the link asks for.
 class TPageShow::TParts {
   public:
-    TParts(const TLinkOptions& options, TPageSound& sound, bool still)
-        : Driver(still ? std::make_unique<TShowDriver>()
-                       : std::make_unique<TShowDriver>(PageClock)),
+    TParts(const TLinkOptions& options, TShowSound::TSinkMaker sinks, bool simulated)
+        : Driver(simulated ? std::make_unique<TShowDriver>()
+                           : std::make_unique<TShowDriver>(PageClock)),
           Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
-        Driver->Sound().UseSinkMaker(sound.SinkMaker());
-        // A still picture counts on the show's own time, as a recording does.
-        if (still)
+        Driver->Sound().UseSinkMaker(std::move(sinks));
+        // A still picture or a film counts on the show's own time, as a recording does.
+        if (simulated)
             Countdown.SetClock([driver = Driver.get(), start = TimeZones().NowMs()] {
                 return start + driver->NowMs();
             });
@@ -109,14 +109,17 @@ class TPageShow::TParts {
     }
 };
 
-TPageShow::TPageShow(const TLinkOptions& options)
-    : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still) {
+TPageShow::TPageShow(const TLinkOptions& options, TRun run)
+    : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still && run == TRun::Live),
+      Film(run == TRun::Film) {
     // Both sources of chance, as the desktop seeds them, before the pools take their sizes.
     if (options.Seed) {
         Sprites::SeedStream(*options.Seed);
         SeedStartAngles(*options.Seed);
     }
-    Parts = std::make_unique<TParts>(options, Sound, Still);
+    // A film's sound goes into its track, never to the page's speakers.
+    Parts = std::make_unique<TParts>(options, Film ? Track.SinkMaker() : Sound.SinkMaker(),
+                                     Still || Film);
     Parts->Driver->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
     if (Still) RunStill(options.DurationMs);
@@ -124,21 +127,36 @@ TPageShow::TPageShow(const TLinkOptions& options)
 
 TPageShow::~TPageShow() = default;
 
-// A recording's order of one display frame: the presses due, the changes taken, then the
-// clock's events, the changes taken after each.
 void TPageShow::RunStill(int64_t ms) {
-    TShowDriver& driver = *Parts->Driver;
-    while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
-        Parts->RunDuePresses(driver.NowMs());
-        TakeChanges();
-        driver.Advance();
-    }
+    RunFrames(ms, false);
     Changed = {Sprites::Rect(0, 0, TShow::SceneWidth, TShow::SceneHeight)};
     Pixels.Update(Parts->Show.Scene().FrontBuffer(), Changed);
 }
 
+// A film's pictures are the still pictures of their moments: the same frames in the same
+// order, with the sound caught up to each frame's moment before its events, as a recording
+// mixes it.
+void TPageShow::RunUntil(int64_t ms) {
+    if (!Film) return;
+    RunFrames(ms, true);
+    Track.MixUntil(ms);
+    Changed.clear(); // a film is read whole, never uploaded
+}
+
+// A recording's order of one display frame: the presses due, the changes taken, then the
+// clock's events, the changes taken after each.
+void TPageShow::RunFrames(int64_t ms, bool mixSound) {
+    TShowDriver& driver = *Parts->Driver;
+    while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
+        Parts->RunDuePresses(driver.NowMs());
+        TakeChanges();
+        if (mixSound) Track.MixUntil(driver.NowMs() + TSimulatedClock::FramePeriodMs);
+        driver.Advance();
+    }
+}
+
 void TPageShow::Frame(double nowMs) {
-    if (Still) return;
+    if (Still || Film) return;
     if (StartMs < 0) StartMs = nowMs;
     Parts->RunDuePresses(int64_t(nowMs - StartMs));
     Parts->PageClock.Frame(*Parts->Driver, nowMs);

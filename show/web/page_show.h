@@ -1,11 +1,13 @@
 #pragma once
 // The show as a web page runs it: made from a link's options, driven by the page's display
 // frames (or, for a still picture, by a simulated clock to its end), steered by the page's
-// bar, keys, menu and clicks, and presented by the rectangles it changed.
+// bar, keys, menu and clicks, and presented by the rectangles it changed. A film for a video
+// runs on the simulated clock too, stepped by the page to each picture's moment.
 
 #include "link/link_options.h"
 #include "page_clock.h"
 #include "page_sound.h"
+#include "record/sound_track.h"
 #include "scene_rgba.h"
 
 #include <sprites/surface.h>
@@ -19,7 +21,10 @@ namespace Uoskeva::Web {
 
 class TPageShow {
   public:
-    explicit TPageShow(const TLinkOptions& options);
+    // Live runs on the page's display frames; a still picture (options.Still) runs to its end
+    // at once; a film waits for RunUntil.
+    enum class TRun { Live, Film };
+    explicit TPageShow(const TLinkOptions& options, TRun run = TRun::Live);
     ~TPageShow();
     TPageShow(const TPageShow&) = delete;
     TPageShow& operator=(const TPageShow&) = delete;
@@ -49,16 +54,25 @@ class TPageShow {
     bool Click(int32_t x, int32_t y);
     const float* RenderSound(int32_t frames) { return Sound.Render(frames); }
 
+    // A film's next stretch: the show up to `ms` of its own time, in a recording's order, and
+    // its sound mixed offline that far; Rgba() then shows the picture of that moment.
+    void RunUntil(int64_t ms);
+    // A film's sound since the last call, interleaved left, right.
+    std::vector<float> TakeFilmSound() { return Track.Take(); }
+
   private:
     class TParts;
 
     void TakeChanges();
     void RunStill(int64_t ms);
+    void RunFrames(int64_t ms, bool mixSound);
 
-    TPageSound Sound; // outlives the show's sinks
+    TPageSound Sound;          // outlives the show's sinks
+    Record::TSoundTrack Track; // a film's sound, mixed against its simulated clock
     TSceneRgba Pixels;
     std::vector<Sprites::TRect> Changed;
     bool Still;
+    bool Film;
     double StartMs = -1; // the page's time of the first frame: presses count from there
     std::unique_ptr<TParts> Parts;
 };

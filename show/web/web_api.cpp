@@ -2,6 +2,7 @@
 // cross as UTF-8; the scene's pixels and changed rectangles are read in place from memory.
 
 #include "link/link_options.h"
+#include "page_chance.h"
 #include "page_show.h"
 #include "text/browser_cutter.h"
 #include "text/browser_drawer.h"
@@ -20,6 +21,10 @@ namespace {
 using namespace Uoskeva::Web;
 
 std::unique_ptr<TPageShow> Show;
+// A video's film: a show of its own beside the page's, on a simulated clock.
+std::unique_ptr<TPageShow> Film;
+TChance FilmChance;
+std::vector<float> FilmSound;
 std::vector<int32_t> ChangedRects;
 std::string Line;
 
@@ -127,6 +132,45 @@ EMSCRIPTEN_KEEPALIVE const float* web_sound_render(int32_t frames) {
     if (Show) return Show->RenderSound(frames);
     silence.assign(2 * size_t(std::max(frames, 0)), 0.0f);
     return silence.data();
+}
+
+// A video: the show as the page would run it from the same parameters, stepped by the page to
+// each picture's moment. Sound frames taken at that moment, interleaved, at web_sound_rate.
+EMSCRIPTEN_KEEPALIVE void web_film_start(const char* parameters) {
+    InstallBrowserServices();
+    TLinkOptions options = ReadLines(parameters);
+    options.Still = false;
+    // The film starts from the page's chance, or from its seed, and draws from its own.
+    FilmChance = TChance::Current();
+    const TChanceTurn turn(FilmChance);
+    Film = std::make_unique<TPageShow>(options, TPageShow::TRun::Film);
+    FilmSound.clear();
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t web_film_run(int32_t ms) {
+    if (!Film) return 0;
+    {
+        const TChanceTurn turn(FilmChance);
+        Film->RunUntil(ms);
+    }
+    FilmSound = Film->TakeFilmSound();
+    return int32_t(FilmSound.size() / 2);
+}
+
+EMSCRIPTEN_KEEPALIVE const uint8_t* web_film_rgba() {
+    return Film ? Film->Rgba() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const float* web_film_sound() {
+    return FilmSound.data();
+}
+
+EMSCRIPTEN_KEEPALIVE void web_film_end() {
+    {
+        const TChanceTurn turn(FilmChance);
+        Film.reset();
+    }
+    FilmSound = {};
 }
 
 } // extern "C"

@@ -37,6 +37,8 @@ export function makeActions(ctx) {
             checked: () => show.value('countdown') !== 0 },
         { section: 2, text: 'Greeting…', shows: 'G', keys: ['g'], run: () => page.askWords() },
         { section: 2, text: 'Share…', shows: '', keys: [], run: () => page.share() },
+        { section: 2, id: 'save-video', text: 'Save video…', shows: '', keys: [],
+            run: () => page.saveVideo() },
         { section: 3, text: 'Quitter', shows: 'Ctrl+Q', keys: ['Ctrl+q'], run: () => page.quit() },
     ];
 }

@@ -15,7 +15,7 @@ import { View } from './view.js';
 const $ = (id) => document.getElementById(id);
 const state = { params: [], words: '', soundWanted: false, fit: false, ended: false,
     composed: false };
-window.oskevaPage = { ready: false, firstFrameMs: null, errors: [] };
+window.oskevaPage = { ready: false, firstFrameMs: null, errors: [], video: {} };
 
 // The title names the greeting, so a tab, a bookmark and a share sheet say whose show it is.
 const DefaultTitle = document.title;
@@ -88,6 +88,18 @@ function makePage(ctx) {
             ctx.frames.upload(ctx.show.rectangles(ctx.show.start(good)));
             ctx.bar.refresh(true);
             this.followShow();
+        },
+        // "Save video…": its dialog, and the encoder after it, are loaded only when asked for.
+        saveVideo() {
+            const host = {
+                show: ctx.show,
+                link: () => shareLink(location, ctx.show, { ...state, soundWanted: false }),
+                soundOn: () => ctx.sound.isOn(),
+                fit: () => ctx.view.fit,
+            };
+            import('./video_dialog.js')
+                .then(({ openVideoDialog }) => openVideoDialog(host, window.oskevaPage.video))
+                .catch((error) => showMessage([`Save video: ${error.message ?? error}`]));
         },
         // A tab cannot close itself: the show stops, frees what it holds, and says so.
         quit() {

@@ -29,6 +29,12 @@ class ShowModule {
             quit: c('web_quit', null, []),
             soundRate: c('web_sound_rate', 'number', []),
             soundRender: c('web_sound_render', 'number', ['number']),
+            // A video's film, beside the page's show.
+            filmStart: c('web_film_start', null, ['string']),
+            filmRun: c('web_film_run', 'number', ['number']),
+            filmRgba: c('web_film_rgba', 'number', []),
+            filmSound: c('web_film_sound', 'number', []),
+            filmEnd: c('web_film_end', null, []),
         };
     }
 
@@ -84,4 +90,26 @@ class ShowModule {
         const at = this.api.soundRender(frames) >> 2;
         return this.m.HEAPF32.subarray(at, at + 2 * frames);
     }
+
+    // A video's film: the show these parameters make, on a simulated clock of its own, run
+    // to each picture's moment by filmRun. The page's show goes on untouched beside it.
+    filmStart(params) {
+        this.api.filmStart(params.map(([name, value]) => `${name}\t${value}`).join('\n'));
+    }
+
+    // Runs the film to `ms` of its own time; the sound mixed since the last call, interleaved
+    // left, right, valid until the next call.
+    filmRun(ms) {
+        const frames = this.api.filmRun(ms);
+        const at = this.api.filmSound() >> 2;
+        return this.m.HEAPF32.subarray(at, at + 2 * frames);
+    }
+
+    // The film's picture at the moment reached, as pixels() gives the page's.
+    filmPixels() {
+        const at = this.api.filmRgba();
+        return new Uint8ClampedArray(this.m.HEAPU8.buffer, at, SceneWidth * SceneHeight * 4);
+    }
+
+    filmEnd() { this.api.filmEnd(); }
 }
