@@ -47,7 +47,7 @@ TContainer ContainerOf(TRecordFormat format) {
 }
 
 QSize FrameSize(const TRecordOptions& record) {
-    return record.BareScene ? QSize() : record.Size;
+    return record.BareScene ? QSize() : QSize(record.Size.Width, record.Size.Height);
 }
 
 std::unique_ptr<TVideoWriter> OpenWriter(const TShowOptions& options, QSize size,
@@ -144,7 +144,7 @@ int RecordShow(const TShowOptions& options) {
     if (options.Record.Format != TRecordFormat::Png) LoadWriterModuleAhead();
     TFilming filming(options);
     if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
-    TDestination destination(options.Record.Path.toStdString());
+    TDestination destination(options.Record.Path);
     if (!destination.Ready()) return Fail(destination.Error());
     const TInterruption interruption;
     const int status = options.Record.Format == TRecordFormat::Png

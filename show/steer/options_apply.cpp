@@ -1,7 +1,6 @@
 #include "options_apply.h"
 
 #include "newyear/countdown_zone.h"
-#include "option_values.h"
 #include "parts/launcher.h"
 
 #include <sprites/tables.h>
@@ -18,7 +17,7 @@ void ApplyOptions(const TSteered& steered, const TShowOptions& options) {
     steered.Sound.SetVolume(options.Volume);
     steered.Sound.SetOn(options.Sound);
     steered.Countdown.SetZone(options.Zone);
-    if (options.Countdown) steered.Countdown.Start(TimeOfDayOf(options.CountdownTime));
+    if (options.Countdown) steered.Countdown.Start(options.CountdownTime);
     ApplyYearOption(show, options, steered.Countdown.Now());
     if (!options.Greeting.empty()) show.OwnGreeting().SetWords(options.Greeting);
     // Each further setting joins here as one call. Full screen and the screen saver decide

@@ -15,6 +15,7 @@
 #include <sprites/tables.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <variant>
 
@@ -24,7 +25,7 @@ namespace Uoskeva::Web {
 // simulated one for a still picture), its countdown and the presses the link asks for.
 class TPageShow::TParts {
   public:
-    TParts(const TLinkOptions& options, TPageSound& sound, bool still)
+    TParts(const TShowOptions& options, TPageSound& sound, bool still)
         : Driver(still ? std::make_unique<TShowDriver>()
                        : std::make_unique<TShowDriver>(PageClock)),
           Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
@@ -37,15 +38,16 @@ class TPageShow::TParts {
         Apply(options);
     }
 
-    void Apply(const TLinkOptions& options) {
-        if (options.Speed) Show.SetSpeed(*options.Speed);
-        if (options.Rockets) Show.SetRockets(*options.Rockets);
-        if (options.Trace) Show.SetTrace(*options.Trace);
-        if (options.Flashes) Show.SetFlashes(*options.Flashes);
-        if (options.Sound) Driver->Sound().SetOn(*options.Sound);
+    // As the window applies them: a setting equal to the default changes nothing.
+    void Apply(const TShowOptions& options) {
+        Show.SetSpeed(options.Speed);
+        Show.SetRockets(options.Rockets);
+        Show.SetTrace(options.Trace);
+        Show.SetFlashes(options.Flashes);
+        Driver->Sound().SetOn(options.Sound);
         if (options.Year) Show.ShowYear(*options.Year);
-        if (!options.Greeting.empty()) SetWords(options.Greeting);
-        if (!options.Zone.empty()) Countdown.SetZone(options.Zone);
+        if (!options.Greeting.empty()) SetWords(JoinedText(options.Greeting));
+        if (options.Zone) Countdown.SetZone(*options.Zone);
         if (options.Countdown) Countdown.Start(options.CountdownTime);
     }
 
@@ -84,7 +86,7 @@ class TPageShow::TParts {
     std::unique_ptr<TShowDriver> Driver;
     TShow& Show;
     TCountdownShow Countdown;
-    std::vector<TLinkPress> Presses;
+    std::vector<TPress> Presses;
     size_t NextPress = 0;
 
   private:
@@ -109,7 +111,7 @@ class TPageShow::TParts {
     }
 };
 
-TPageShow::TPageShow(const TLinkOptions& options)
+TPageShow::TPageShow(const TShowOptions& options)
     : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still) {
     // Both sources of chance, as the desktop seeds them, before the pools take their sizes.
     if (options.Seed) {
@@ -119,7 +121,7 @@ TPageShow::TPageShow(const TLinkOptions& options)
     Parts = std::make_unique<TParts>(options, Sound, Still);
     Parts->Driver->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
-    if (Still) RunStill(options.DurationMs);
+    if (Still) RunStill(std::llround(options.Record.Seconds * 1000));
 }
 
 TPageShow::~TPageShow() = default;

@@ -19,7 +19,7 @@ namespace Uoskeva::Web {
 
 class TPageShow {
   public:
-    explicit TPageShow(const TLinkOptions& options);
+    explicit TPageShow(const TShowOptions& options);
     ~TPageShow();
     TPageShow(const TPageShow&) = delete;
     TPageShow& operator=(const TPageShow&) = delete;

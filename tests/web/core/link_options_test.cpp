@@ -11,7 +11,7 @@
 namespace {
 
 using Uoskeva::Web::ReadLinkParameter;
-using Uoskeva::Web::TLinkOptions;
+using TLinkOptions = Uoskeva::TShowOptions;
 
 std::string Read(const std::string& name, const std::string& value, TLinkOptions& options) {
     return ReadLinkParameter(name, value, options);
@@ -23,7 +23,6 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         const char* Value;
         const char* Takes; // nullptr: taken
     };
-    const std::string tooLong(41, 'A');
     const TCase cases[] = {
         {"speed", "0", nullptr},
         {"speed", "16", nullptr},
@@ -55,11 +54,9 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         {"press", "3V", "a list of SECONDS:KEY"},
         {"press", "3:V,", "a list of SECONDS:KEY"},
         {"duration", "2.5", nullptr},
-        {"duration", "2.5555", "seconds from 0 to 86400, up to three decimals"},
-        {"duration", "86401", "seconds from 0 to 86400, up to three decimals"},
+        {"duration", "2.5555", "seconds from 0 to 60, up to three decimals"},
+        {"duration", "86401", "seconds from 0 to 60, up to three decimals"},
         {"greeting", "BONNE ANNEE", nullptr},
-        {"greeting", "", "text of 1 to 40 characters"},
-        {"greeting", tooLong.c_str(), "text of 1 to 40 characters"},
     };
     for (const TCase& c : cases) {
         TLinkOptions options;
@@ -77,7 +74,7 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
 TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     TLinkOptions options;
     EXPECT_EQ(Read("speed", "20", options), "speed takes a whole number from 0 to 16, not \"20\"");
-    EXPECT_FALSE(options.Speed.has_value());
+    EXPECT_EQ(options.Speed, 6);
     Read("speed", "9", options);
     Read("flashes", "off", options);
     Read("year", "2027", options);
@@ -90,7 +87,7 @@ TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     ASSERT_TRUE(options.CountdownTime.has_value());
     EXPECT_EQ(options.CountdownTime->Hour, 23);
     EXPECT_EQ(options.CountdownTime->Minute, 59);
-    EXPECT_EQ(options.DurationMs, 250);
+    EXPECT_EQ(options.Record.Seconds, 0.25);
     // In time order; a letter names its key whatever its case.
     ASSERT_EQ(options.Presses.size(), 2u);
     EXPECT_EQ(options.Presses[0].AtMs, 3500);
