@@ -4,7 +4,7 @@
 #include "options/value_text.h"
 #include "parts/greeting_text.h"
 
-#include <cmath>
+#include <cstdio>
 #include <variant>
 
 namespace Uoskeva {
@@ -42,7 +42,9 @@ template <typename Read> auto Rule(Read read) {
 }
 
 std::string TwoDigits(int32_t value) {
-    return (value < 10 ? "0" : "") + Number(value);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", static_cast<int>(value));
+    return text;
 }
 
 std::string TimeText(const TTimeOfDay& time) {
@@ -61,7 +63,10 @@ std::string SecondsText(int64_t ms) {
 std::string PressesText(const std::vector<TPress>& presses) {
     std::string text;
     for (const TPress& press : presses)
-        text += (text.empty() ? "" : ",") + SecondsText(press.AtMs) + ":" + press.Key;
+        text.append(text.empty() ? "" : ",")
+            .append(SecondsText(press.AtMs))
+            .append(":")
+            .append(press.Key);
     return text;
 }
 

@@ -23,26 +23,26 @@ struct TReading {
 };
 
 struct TOptionRow {
-    std::string Name;     // --name on the command line, name= in a link
-    std::string LinkName; // where a link names it otherwise; empty: the same
+    std::string Name{};     // --name on the command line, name= in a link
+    std::string LinkName{}; // where a link names it otherwise; empty: the same
     bool OnCommandLine = true;
     bool InLink = true;
     // What --help calls the value ("N"); empty for a switch: present on the command line,
     // on or off in a link.
-    std::string ValueName;
+    std::string ValueName{};
     bool ValueOptional = false; // --countdown alone, or with a time
-    std::string Help;
-    std::string Takes;     // what a refusal says the value must be
-    std::string LinkTakes; // where a link takes less; empty: the same
+    std::string Help{};
+    std::string Takes{};     // what a refusal says the value must be
+    std::string LinkTakes{}; // where a link takes less; empty: the same
     // A switch sets this field: to SetTo on the command line, to its on or off in a link.
     bool TShowOptions::*Switch = nullptr;
     bool SetTo = true;
     // A value's rule: false when the text is not one it takes.
-    std::function<bool(const std::string& value, TShowOptions&, const TReading&)> Read;
+    std::function<bool(const std::string& value, TShowOptions&, const TReading&)> Read{};
     // Why a value was refused, where that says more than what the option takes.
-    std::function<std::string(const std::string& value)> Reason;
+    std::function<std::string(const std::string& value)> Reason{};
     // The value as "Share…" writes it into a link; none where it is the default.
-    std::function<std::optional<std::string>(const TShowOptions&)> Shared;
+    std::function<std::optional<std::string>(const TShowOptions&)> Shared{};
 
     const std::string& NameIn(TSpelling spelling) const;
     const std::string& TakesIn(TSpelling spelling) const;

@@ -13,9 +13,15 @@ const $ = (id) => document.getElementById(id);
 const state = { params: [], words: '', soundWanted: false, fit: false, ended: false };
 window.oskevaPage = { ready: false, firstFrameMs: null, errors: [] };
 
+// Each line on one line of the page, cut where the page is narrow; the whole of it in its title.
 function showMessage(lines) {
     const message = $('message');
-    message.textContent = lines.join(' ');
+    message.replaceChildren(...lines.map((line) => {
+        const shown = document.createElement('span');
+        shown.textContent = line;
+        shown.title = line;
+        return shown;
+    }));
     message.hidden = lines.length === 0;
 }
 
