@@ -64,8 +64,10 @@ struct TRefusal {
 std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& value,
                                    TShowOptions& options, const TReading& reading);
 
-// The greatest length of a still picture on a page: what a slow phone computes in a moment.
-inline constexpr int64_t LongestStillMs = 60 * 1000;
+// The greatest length of a still picture on a page, which computes it before it can answer:
+// a phone of a sixth of a desktop's speed takes about 40 ms for each second of show, so 30
+// seconds keep it blocked for about 1.2 s (bench/web/still_cost.mjs).
+inline constexpr int64_t LongestStillMs = 30 * 1000;
 
 // The link of `options` as "Share…" gives it: name and value of each row that differs from
 // the show's own default, in the table's order.

@@ -3,6 +3,7 @@
 // their defaults.
 
 #include "link/link_options.h"
+#include "parts/greeting_text.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +55,8 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         {"press", "3V", "a list of SECONDS:KEY"},
         {"press", "3:V,", "a list of SECONDS:KEY"},
         {"duration", "2.5", nullptr},
-        {"duration", "2.5555", "seconds from 0 to 60, up to three decimals"},
-        {"duration", "86401", "seconds from 0 to 60, up to three decimals"},
+        {"duration", "2.5555", "seconds from 0 to 30, up to three decimals"},
+        {"duration", "86401", "seconds from 0 to 30, up to three decimals"},
         {"greeting", "BONNE ANNEE", nullptr},
     };
     for (const TCase& c : cases) {
@@ -99,6 +100,73 @@ TEST(LinkParameters, OthersThanTheShowsAreLeftAlone) {
     TLinkOptions options;
     EXPECT_EQ(Read("utm_source", "mail", options), "");
     EXPECT_EQ(Read("fbclid", "x", options), "");
+}
+
+} // namespace
+
+namespace {
+
+using Uoskeva::Web::QueryBytes;
+using Uoskeva::Web::ReadLinkLines;
+
+// Whoever writes a link chooses its values: a refusal quotes only their start, and writes
+// out what could break the line or turn it around.
+TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
+    struct TCase {
+        std::string Value;
+        std::string Quoted;
+    };
+    const std::string at(32, '7');
+    const TCase cases[] = {
+        {at, "\"" + at + "\""},        // at the limit: whole
+        {at + "8", "\"" + at + "…\""}, // one past: cut
+        {std::string(10000, '9'), "\"" + std::string(32, '9') + "…\""},
+        {"É" + std::string(31, 'x') + "É",
+         "\"É" + std::string(31, 'x') + "…\""}, // counts characters
+        {"1\n2\t3", "\"1\\n2\\x093\""},
+        {"\xE2\x80\xAE"
+         "abc",
+         "\"\\u{202E}abc\""}, // U+202E would turn the line
+        {"\xFF"
+         "5",
+         "\"\\xFF5\""},
+    };
+    for (const TCase& c : cases) {
+        TLinkOptions options;
+        EXPECT_EQ(Read("speed", c.Value, options),
+                  "speed takes a whole number from 0 to 16, not " + c.Quoted);
+    }
+}
+
+// The page sends a value as the query wrote it; its bytes are what the rules read.
+TEST(LinkParameters, AGreetingThatIsNotUtf8IsRefusedForThat) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("greeting", QueryBytes("%FF%FE"), options),
+              "greeting \"\\xFF\\xFE\" is not valid UTF-8 text");
+    EXPECT_EQ(Read("greeting", QueryBytes("BONNE+ANN%C3%89E"), options), "");
+    EXPECT_EQ(Uoskeva::JoinedText(options.Greeting), "BONNE ANNÉE");
+    const std::string tooLong(10000, 'A');
+    const std::string line = Read("greeting", tooLong, options);
+    EXPECT_EQ(line, "greeting \"" + std::string(32, 'A') + "…\" has 10000 characters, at most 40");
+}
+
+TEST(LinkParameters, QueryBytesDecodeAsAFormDoes) {
+    const std::pair<const char*, const char*> cases[] = {{"a+b", "a b"},   {"%41%6a", "Aj"},
+                                                         {"100%", "100%"}, {"%4", "%4"},
+                                                         {"%zz1", "%zz1"}, {"", ""}};
+    for (const auto& [encoded, bytes] : cases)
+        EXPECT_EQ(QueryBytes(encoded), bytes) << encoded;
+}
+
+// Of a parameter given twice, the last good value counts; a bad one changes nothing.
+TEST(LinkParameters, TheLastGoodValueOfARepeatedParameterWins) {
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t9\n").Speed, 9);
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t99\n").Speed, 3);
+    const TLinkOptions countdown = ReadLinkLines("countdown\t23:59\ncountdown\t24:00\n");
+    EXPECT_TRUE(countdown.Countdown);
+    EXPECT_EQ(countdown.CountdownTime, (Uoskeva::TTimeOfDay{23, 59, 0}));
+    EXPECT_FALSE(ReadLinkLines("countdown\t24:00\n").Countdown);
+    EXPECT_EQ(ReadLinkLines("press\t1:V\npress\t2:S\n").Presses.size(), 1u);
 }
 
 } // namespace
