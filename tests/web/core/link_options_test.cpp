@@ -117,10 +117,11 @@ TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
         std::string Quoted;
     };
     const std::string at(32, '7');
+    const std::string nines(32, '9');
     const TCase cases[] = {
         {at, "\"" + at + "\""},        // at the limit: whole
         {at + "8", "\"" + at + "…\""}, // one past: cut
-        {std::string(10000, '9'), "\"" + std::string(32, '9') + "…\""},
+        {std::string(10000, '9'), "\"" + nines + "…\""},
         {"É" + std::string(31, 'x') + "É",
          "\"É" + std::string(31, 'x') + "…\""}, // counts characters
         {"1\n2\t3", "\"1\\n2\\x093\""},
