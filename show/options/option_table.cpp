@@ -75,10 +75,14 @@ template <typename T> std::optional<std::string> Unless(bool isDefault, T writte
     return written();
 }
 
+// A link shares a switch where it differs from the show as it starts.
 TOptionRow Switch(std::string name, bool O::*field, bool setTo, std::string help) {
     TOptionRow row{.Name = std::move(name), .Help = std::move(help), .Takes = "on or off"};
     row.Switch = field;
     row.SetTo = setTo;
+    row.Shared = [field](const O& o) {
+        return Unless(o.*field == O{}.*field, [&] { return std::string(o.*field ? "on" : "off"); });
+    };
     return row;
 }
 
@@ -106,16 +110,9 @@ std::vector<TOptionRow> ControlRows() {
          }});
     rows.push_back(Switch("trace", &O::Trace, true,
                           "Ticks Trace: rockets and their bursts leave their paths drawn."));
-    rows.back().Shared = [](const O& o) {
-        return Unless(o.Trace == TraceDefault, [&] { return std::string(o.Trace ? "on" : "off"); });
-    };
     rows.push_back(Switch("no-flashes", &O::Flashes, false,
                           "Unticks Flashes: the stars on the tower do not twinkle."));
     rows.back().LinkName = "flashes";
-    rows.back().Shared = [](const O& o) {
-        return Unless(o.Flashes == FlashesDefault,
-                      [&] { return std::string(o.Flashes ? "on" : "off"); });
-    };
     rows.push_back(Switch("fullscreen", &O::FullScreen, true,
                           "Starts in full screen, the scene scaled to the screen."));
     rows.back().InLink = false;
@@ -154,9 +151,6 @@ std::vector<TOptionRow> ScreenSaverAndSoundRows() {
                     })});
     rows.push_back(
         Switch("sound", &O::Sound, true, "Plays the sound of launches, bursts and flames."));
-    rows.back().Shared = [](const O& o) {
-        return Unless(!o.Sound, [] { return std::string("on"); });
-    };
     rows.push_back(
         {.Name = "volume",
          .InLink = false,
@@ -339,6 +333,7 @@ std::vector<TOptionRow> RecordingRows() {
     rows.push_back(
         Switch("still", &O::Still, true, "Shows the end of --duration as a still picture."));
     rows.back().OnCommandLine = false;
+    rows.back().Shared = nullptr; // a shared link is of the live show
     return rows;
 }
 
