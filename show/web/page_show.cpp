@@ -2,6 +2,7 @@
 
 #include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
+#include "options/apply_options.h"
 #include "parts/greeting.h"
 #include "parts/greeting_text.h"
 #include "parts/launcher.h"
@@ -38,17 +39,11 @@ class TPageShow::TParts {
         Apply(options);
     }
 
-    // As the window applies them: a setting equal to the default changes nothing.
-    void Apply(const TShowOptions& options) {
-        Show.SetSpeed(options.Speed);
-        Show.SetRockets(options.Rockets);
-        Show.SetTrace(options.Trace);
-        Show.SetFlashes(options.Flashes);
-        Driver->Sound().SetOn(options.Sound);
-        if (options.Year) Show.ShowYear(*options.Year);
-        if (!options.Greeting.empty()) SetWords(JoinedText(options.Greeting));
-        if (options.Zone) Countdown.SetZone(*options.Zone);
-        if (options.Countdown) Countdown.Start(options.CountdownTime);
+    // As the window applies them, but for words that no font draws: they would fly as empty
+    // boxes, and the bar's words stay.
+    void Apply(TShowOptions options) {
+        if (UndrawnCharacter(options.Greeting, Show.GreetingFont())) options.Greeting.clear();
+        ApplyOptions({Show, Driver->Sound(), Countdown}, options);
     }
 
     // The greeting's next words, cut into characters as the desktop cuts them; the reason
@@ -113,11 +108,7 @@ class TPageShow::TParts {
 
 TPageShow::TPageShow(const TShowOptions& options)
     : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still) {
-    // Both sources of chance, as the desktop seeds them, before the pools take their sizes.
-    if (options.Seed) {
-        Sprites::SeedStream(*options.Seed);
-        SeedStartAngles(*options.Seed);
-    }
+    SeedBeforeWindow(options);
     Parts = std::make_unique<TParts>(options, Sound, Still);
     Parts->Driver->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
