@@ -37,8 +37,9 @@ bool ReadRange(int32_t& field, const std::string& text, const TValueRange& range
     return value.has_value();
 }
 
-template <typename Read> auto Rule(Read read) {
-    return [read](const std::string& v, O& o, const TReading&) { return read(v, o); };
+// A rule that only the value decides, whatever the screen.
+template <typename Read> auto Rule(Read) {
+    return +[](const std::string& v, O& o, const TReading&) { return Read{}(v, o); };
 }
 
 std::string TwoDigits(int32_t value) {
@@ -80,8 +81,9 @@ TOptionRow Switch(std::string name, bool O::*field, bool setTo, std::string help
     TOptionRow row{.Name = std::move(name), .Help = std::move(help), .Takes = "on or off"};
     row.Switch = field;
     row.SetTo = setTo;
-    row.Shared = [field](const O& o) {
-        return Unless(o.*field == O{}.*field, [&] { return std::string(o.*field ? "on" : "off"); });
+    row.Shared = [](const TOptionRow& self, const O& o) {
+        const bool on = o.*self.Switch;
+        return Unless(on == O{}.*self.Switch, [on] { return std::string(on ? "on" : "off"); });
     };
     return row;
 }
@@ -94,7 +96,7 @@ std::vector<TOptionRow> ControlRows() {
                             DescribeRange(SpeedRange, " (still)"),
                     .Takes = TakesRange(SpeedRange),
                     .Read = Rule([](auto& v, O& o) { return ReadRange(o.Speed, v, SpeedRange); }),
-                    .Shared = [](const O& o) {
+                    .Shared = [](const TOptionRow&, const O& o) {
                         return Unless(o.Speed == SpeedRange.Default,
                                       [&] { return Number(o.Speed); });
                     }});
@@ -105,7 +107,7 @@ std::vector<TOptionRow> ControlRows() {
              "Rockets that may start together, as the Fusées field: " + DescribeRange(RocketsRange),
          .Takes = TakesRange(RocketsRange),
          .Read = Rule([](auto& v, O& o) { return ReadRange(o.Rockets, v, RocketsRange); }),
-         .Shared = [](const O& o) {
+         .Shared = [](const TOptionRow&, const O& o) {
              return Unless(o.Rockets == RocketsRange.Default, [&] { return Number(o.Rockets); });
          }});
     rows.push_back(Switch("trace", &O::Trace, true,
@@ -127,7 +129,7 @@ std::vector<TOptionRow> ControlRows() {
              o.Scale = v == "fit" ? TScaleMode::Fit : TScaleMode::Whole;
              return true;
          }),
-         .Shared = [](const O& o) {
+         .Shared = [](const TOptionRow&, const O& o) {
              return Unless(o.Scale == TScaleMode::Whole, [] { return std::string("fit"); });
          }});
     return rows;
@@ -182,7 +184,7 @@ std::vector<TOptionRow> NewYearRows() {
              o.CountdownTime = ReadTimeOfDay(v);
              return o.CountdownTime.has_value();
          }),
-         .Shared = [](const O& o) {
+         .Shared = [](const TOptionRow&, const O& o) {
              return Unless(!o.Countdown, [&] {
                  return o.CountdownTime ? TimeText(*o.CountdownTime) : std::string();
              });
@@ -198,7 +200,7 @@ std::vector<TOptionRow> NewYearRows() {
              o.Zone = ReadTimeZone(v);
              return o.Zone.has_value();
          }),
-         .Shared = [](const O& o) { return o.Zone; }});
+         .Shared = [](const TOptionRow&, const O& o) { return o.Zone; }});
     rows.push_back({.Name = "greeting",
                     .ValueName = "TEXT",
                     .Help = "The words that \"Voeux\" flies in, instead of HAPPY NEW YEAR: up to " +
@@ -213,39 +215,41 @@ std::vector<TOptionRow> NewYearRows() {
                         return characters != nullptr;
                     }),
                     .Reason = WhyNotAGreeting,
-                    .Shared = [](const O& o) {
+                    .Shared = [](const TOptionRow&, const O& o) {
                         return Unless(o.Greeting.empty(), [&] { return JoinedText(o.Greeting); });
                     }});
-    rows.push_back(
-        {.Name = "year",
-         .ValueName = "N",
-         .Help = "The year written on the tower, " + Number(YearRange.Min) + " to " +
-                 Number(YearRange.Max) + ", instead of " + Number(YearRange.Default) +
-                 ". With --countdown it is the coming year unless given.",
-         .Takes = TakesRange(YearRange),
-         .Read = Rule([](auto& v, O& o) {
-             const auto year = ReadWholeNumber(v, YearRange.Min, YearRange.Max);
-             if (year) o.Year = static_cast<int32_t>(*year);
-             return year.has_value();
-         }),
-         .Shared = [](const O& o) { return Unless(!o.Year, [&] { return Number(*o.Year); }); }});
+    rows.push_back({.Name = "year",
+                    .ValueName = "N",
+                    .Help = "The year written on the tower, " + Number(YearRange.Min) + " to " +
+                            Number(YearRange.Max) + ", instead of " + Number(YearRange.Default) +
+                            ". With --countdown it is the coming year unless given.",
+                    .Takes = TakesRange(YearRange),
+                    .Read = Rule([](auto& v, O& o) {
+                        const auto year = ReadWholeNumber(v, YearRange.Min, YearRange.Max);
+                        if (year) o.Year = static_cast<int32_t>(*year);
+                        return year.has_value();
+                    }),
+                    .Shared = [](const TOptionRow&, const O& o) {
+                        return Unless(!o.Year, [&] { return Number(*o.Year); });
+                    }});
     return rows;
 }
 
 std::vector<TOptionRow> CaptureRows() {
     std::vector<TOptionRow> rows;
-    rows.push_back(
-        {.Name = "seed",
-         .ValueName = "N",
-         .Help = "Seeds the random stream, 0 to 4294967295, so that runs draw the same "
-                 "rockets (for recordings and bug reports).",
-         .Takes = "a whole number from 0 to 4294967295",
-         .Read = Rule([](auto& v, O& o) {
-             const auto seed = ReadWholeNumber(v, 0, 0xFFFFFFFFll);
-             if (seed) o.Seed = static_cast<uint32_t>(*seed);
-             return seed.has_value();
-         }),
-         .Shared = [](const O& o) { return Unless(!o.Seed, [&] { return Number(*o.Seed); }); }});
+    rows.push_back({.Name = "seed",
+                    .ValueName = "N",
+                    .Help = "Seeds the random stream, 0 to 4294967295, so that runs draw the same "
+                            "rockets (for recordings and bug reports).",
+                    .Takes = "a whole number from 0 to 4294967295",
+                    .Read = Rule([](auto& v, O& o) {
+                        const auto seed = ReadWholeNumber(v, 0, 0xFFFFFFFFll);
+                        if (seed) o.Seed = static_cast<uint32_t>(*seed);
+                        return seed.has_value();
+                    }),
+                    .Shared = [](const TOptionRow&, const O& o) {
+                        return Unless(!o.Seed, [&] { return Number(*o.Seed); });
+                    }});
     rows.push_back(
         {.Name = "press",
          .ValueName = "SECONDS:KEY,...",
@@ -259,7 +263,7 @@ std::vector<TOptionRow> CaptureRows() {
                  return presses.has_value();
              },
          .Shared =
-             [](const O& o) {
+             [](const TOptionRow&, const O& o) {
                  return Unless(o.Presses.empty(), [&] { return PressesText(o.Presses); });
              }});
     rows.push_back(
@@ -395,7 +399,7 @@ std::vector<std::pair<std::string, std::string>> SharedParameters(const TShowOpt
     std::vector<std::pair<std::string, std::string>> shared;
     for (const TOptionRow& row : OptionTable()) {
         if (!row.InLink || !row.Shared) continue;
-        if (auto value = row.Shared(options))
+        if (auto value = row.Shared(row, options))
             shared.emplace_back(row.NameIn(TSpelling::Link), *value);
     }
     return shared;

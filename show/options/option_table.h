@@ -6,7 +6,6 @@
 #include "show_options.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +37,11 @@ struct TOptionRow {
     bool TShowOptions::*Switch = nullptr;
     bool SetTo = true;
     // A value's rule: false when the text is not one it takes.
-    std::function<bool(const std::string& value, TShowOptions&, const TReading&)> Read{};
+    bool (*Read)(const std::string& value, TShowOptions&, const TReading&) = nullptr;
     // Why a value was refused, where that says more than what the option takes.
-    std::function<std::string(const std::string& value)> Reason{};
+    std::string (*Reason)(const std::string& value) = nullptr;
     // The value as "Share…" writes it into a link; none where it is the default.
-    std::function<std::optional<std::string>(const TShowOptions&)> Shared{};
+    std::optional<std::string> (*Shared)(const TOptionRow& row, const TShowOptions&) = nullptr;
 
     const std::string& NameIn(TSpelling spelling) const;
     const std::string& TakesIn(TSpelling spelling) const;
