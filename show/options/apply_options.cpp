@@ -22,10 +22,14 @@ void ApplyOptions(const TOptionTargets& targets, const TShowOptions& options) {
 }
 
 void ApplyYearOption(TShow& show, const TShowOptions& options, int64_t nowMs) {
-    if (options.Year)
+    if (options.Year) {
         show.ShowYear(*options.Year);
-    else if (options.Countdown)
-        show.ShowYear(ComingYear(nowMs, options.Zone));
+        return;
+    }
+    if (!options.Countdown) return;
+    // The tower carries only the years --year takes: past 9999 it keeps the year it has.
+    const int32_t coming = ComingYear(nowMs, options.Zone);
+    if (coming >= YearRange.Min && coming <= YearRange.Max) show.ShowYear(coming);
 }
 
 // Both sources of chance, or two runs with one seed would still differ once fountains rise.

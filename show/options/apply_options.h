@@ -23,7 +23,8 @@ struct TOptionTargets {
 void ApplyOptions(const TOptionTargets& targets, const TShowOptions& options);
 
 // The year given on the tower, or with a countdown alone the year that the countdown's New
-// Year begins at NowMs (on the zone's clock when a zone is given).
+// Year begins at NowMs (on the zone's clock when a zone is given), when a year given would
+// be taken.
 void ApplyYearOption(TShow& show, const TShowOptions& options, int64_t nowMs);
 
 // Before the show is made: its rocket pools take their sizes from the random stream.

@@ -79,8 +79,14 @@ void AddOptions(QCommandLineParser& parser) {
 }
 
 // The parser names the program by its path, or not at all before the application exists.
+// It writes every value as one that must be given; an optional one may be left out.
 QString HelpText(const QCommandLineParser& parser) {
-    return QString("Usage: %1 [options]\n").arg(Program) + parser.helpText().section('\n', 1);
+    QString options = parser.helpText().section('\n', 1);
+    for (const TOptionRow& row : OptionTable())
+        if (row.OnCommandLine && row.ValueOptional)
+            options.replace(QString("--%1 <%2>").arg(Text(row.Name), Text(row.ValueName)),
+                            QString("--%1 [%2]").arg(Text(row.Name), Text(row.ValueName)));
+    return QString("Usage: %1 [options]\n").arg(Program) + options;
 }
 
 // Why the parser stopped, on one line that names the option.

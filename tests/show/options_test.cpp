@@ -258,7 +258,7 @@ TEST(Options, HelpListsEveryOptionAndVersionIsTheProjects) {
         for (const char* option :
              {"--speed <N>", "--rockets <N>", "--trace", "--no-flashes", "--fullscreen",
               "--scale <MODE>", "--root", "--window-id <ID>", "--sound", "--volume <N>",
-              "--countdown <HH:MM[:SS]>", "--zone <AREA/CITY>", "--greeting <TEXT>", "--year <N>",
+              "--countdown [HH:MM[:SS]]", "--zone <AREA/CITY>", "--greeting <TEXT>", "--year <N>",
               "--seed <N>", "--version", "X11 (xcb)"})
             EXPECT_NE(exit.Text.find(option), std::string::npos) << "help lacks " << option;
     }

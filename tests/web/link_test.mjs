@@ -92,7 +92,7 @@ describe('a refusal', () => {
 
     test('of a greeting that is not UTF-8 says so, as the desktop does', async () => {
         const { page } = await open('?greeting=%FF%FE');
-        assert.deepEqual(await lines(page), ['greeting "\\xFF\\xFE" is not valid UTF-8 text']);
+        assert.deepEqual(await lines(page), ['greeting "\\xff\\xfe" is not valid UTF-8 text']);
         await page.close();
     });
 

@@ -32,7 +32,7 @@ std::optional<TCodePoint> CodePointAt(const std::string& text, size_t at) {
 }
 
 bool TurnsOrBreaks(uint32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x200E || c == 0x200F ||
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 ||
            c == 0x2029;
 }
@@ -52,13 +52,13 @@ std::string QuotedExcerpt(const std::string& value) {
     for (; at < value.size() && shown < QuotedCodePoints; ++shown) {
         const auto point = CodePointAt(value, at);
         if (!point) {
-            quoted += Escaped("\\x%02X", static_cast<unsigned char>(value[at++]));
+            quoted += Escaped("\\x%02x", static_cast<unsigned char>(value[at++]));
             continue;
         }
         if (point->Value == '\n')
             quoted += "\\n";
         else if (TurnsOrBreaks(point->Value))
-            quoted += Escaped(point->Value < 0x100 ? "\\x%02X" : "\\u{%04X}", point->Value);
+            quoted += Escaped(point->Value < 0x100 ? "\\x%02x" : "\\u%04x", point->Value);
         else
             quoted += value.substr(at, point->Bytes);
         at += point->Bytes;

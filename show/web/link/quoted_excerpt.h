@@ -10,9 +10,10 @@ namespace Uoskeva::Web {
 // Code points of a value that a refusal line quotes; more are cut and marked with "…".
 inline constexpr int32_t QuotedCodePoints = 32;
 
-// Between double quotes: control characters (C0, DEL, C1) and the marks that turn the order
-// of a line (U+200E, U+200F, U+202A..U+202E, U+2066..U+2069) as \xNN or \u{NNNN}, bytes that
-// are not UTF-8 as \xNN; at most QuotedCodePoints of them.
+// Between double quotes and written as the desktop's messages write them: "\n" as \n, other
+// control characters (C0, DEL, C1) and bytes that are not UTF-8 as \xnn, the marks that turn
+// a line's direction and the line and paragraph separators as \unnnn; at most
+// QuotedCodePoints of them.
 std::string QuotedExcerpt(const std::string& value);
 
 } // namespace Uoskeva::Web

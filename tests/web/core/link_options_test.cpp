@@ -127,10 +127,10 @@ TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
         {"1\n2\t3", "\"1\\n2\\x093\""},
         {"\xE2\x80\xAE"
          "abc",
-         "\"\\u{202E}abc\""}, // U+202E would turn the line
+         "\"\\u202eabc\""}, // U+202E would turn the line
         {"\xFF"
          "5",
-         "\"\\xFF5\""},
+         "\"\\xff5\""},
     };
     for (const TCase& c : cases) {
         TLinkOptions options;
@@ -143,7 +143,7 @@ TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
 TEST(LinkParameters, AGreetingThatIsNotUtf8IsRefusedForThat) {
     TLinkOptions options;
     EXPECT_EQ(Read("greeting", QueryBytes("%FF%FE"), options),
-              "greeting \"\\xFF\\xFE\" is not valid UTF-8 text");
+              "greeting \"\\xff\\xfe\" is not valid UTF-8 text");
     EXPECT_EQ(Read("greeting", QueryBytes("BONNE+ANN%C3%89E"), options), "");
     EXPECT_EQ(Uoskeva::JoinedText(options.Greeting), "BONNE ANNÉE");
     const std::string tooLong(10000, 'A');
