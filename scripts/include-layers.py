@@ -16,8 +16,8 @@ import sys
 # From the top down; the first pattern a module matches gives its layer. The libraries of
 # CMakeLists.txt state the same order between targets (a layer links only those below it), but
 # every target sees every header of show/ on its include path, and a target says nothing of the
-# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the New
-# Year's logic" down.
+# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the
+# options" down.
 LAYERS = [
     ("program", ["main"]),
     ("web page", ["web/*"]),
@@ -26,13 +26,14 @@ LAYERS = [
     ("window", ["form", "timer"]),
     ("steering", ["steer/*"]),
     ("presenting", ["present/*"]),
+    ("the options", ["options/*"]),
     ("the New Year's logic", ["newyear/*"]),
     ("the driver", ["show_driver"]),
     ("sound", ["sound/*"]),
     ("the show", ["show"]),
     ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
     ("scene, values, clocks, cues, pictures, sky",
-     ["scene", "show_values", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
+     ["scene", "show_values", "scale_mode", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
     ("the platform's services", ["platform/*"]),
 ]
 

@@ -1,7 +1,6 @@
 #include "filming.h"
 
 #include "newyear/wall_time.h"
-#include "steer/option_values.h"
 
 namespace Uoskeva::Record {
 
@@ -12,7 +11,7 @@ namespace {
 // --countdown --start-time 23:59:45 films the year's last seconds whatever the date.
 int64_t ClockStart(const TShowOptions& options) {
     const int64_t now = TimeZones().NowMs();
-    const auto time = TimeOfDayOf(options.Record.StartTime);
+    const auto& time = options.Record.StartTime;
     if (!time) return now;
     const TWallClock local;
     const TDate today = local.DateAt(now);

@@ -5,8 +5,8 @@
 // told which part of the frame it covers: at 3840 x 2160 a whole frame is thirty times the
 // scene's pixels, and a frame of the show changes a few sparks.
 
-#include "present/scale_mode.h"
 #include "present/scaler.h"
+#include "scale_mode.h"
 
 #include <QImage>
 #include <QRect>

@@ -47,7 +47,7 @@ TContainer ContainerOf(TRecordFormat format) {
 }
 
 QSize FrameSize(const TRecordOptions& record) {
-    return record.BareScene ? QSize() : record.Size;
+    return record.BareScene ? QSize() : QSize(record.Size.Width, record.Size.Height);
 }
 
 std::unique_ptr<TVideoWriter> OpenWriter(const TShowOptions& options, QSize size,
@@ -162,7 +162,7 @@ int RecordShow(const TShowOptions& options) {
     if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
     // Listening before the hidden file exists, so that no signal can leave it behind.
     const TInterruption interruption;
-    TDestination destination(options.Record.Path.toStdString());
+    TDestination destination(options.Record.Path);
     if (!destination.Ready()) return Fail(destination.Error());
     const TFilmed filmed = options.Record.Format == TRecordFormat::Png
                                ? RecordPicture(filming, options, destination, interruption)

@@ -1,11 +1,15 @@
 #pragma once
-// A key pressed at a chosen moment of the show, as --press writes it.
+// A key pressed at a chosen moment of the show, as --press writes it, with the key as the
+// window's keys and menu know it.
+
+#include "options/show_options.h"
 
 #include <QKeySequence>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Uoskeva {
@@ -15,9 +19,13 @@ struct TKeyPress {
     QKeySequence Key;
 };
 
-// "SECONDS:KEY,SECONDS:KEY…", seconds with up to three decimals, keys as the keys table
-// writes them (V, +, ], F11, Ctrl+Q); none for a malformed list. The presses come out in
-// time order, presses at one moment in the order given.
+// One key of the keyboard as the keys table writes it (V, +, ], F11, Ctrl+Q).
+bool NamesOneKey(const std::string& key);
+
+// The presses of the options with their keys.
+std::vector<TKeyPress> KeyPresses(const std::vector<TPress>& presses);
+
+// --press's value read by its option's rule; none for a malformed list.
 std::optional<std::vector<TKeyPress>> ReadPresses(const QString& text);
 
 } // namespace Uoskeva

@@ -34,7 +34,7 @@ void TShowAssembly::AddKeys(TViewModes* views, std::function<void()> quit,
 
 void TShowAssembly::ApplyOptions(const TShowOptions& options, TViewModes* views) {
     Uoskeva::ApplyOptions(Steered(views, {}), options);
-    Presses = std::make_unique<TPressSchedule>(*TheActions, options.Presses);
+    Presses = std::make_unique<TPressSchedule>(*TheActions, KeyPresses(options.Presses));
 }
 
 std::optional<QString> TShowAssembly::UnknownKey() const {

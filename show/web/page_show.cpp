@@ -2,6 +2,7 @@
 
 #include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
+#include "options/apply_options.h"
 #include "parts/greeting.h"
 #include "parts/greeting_text.h"
 #include "parts/launcher.h"
@@ -15,6 +16,7 @@
 #include <sprites/tables.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <variant>
 
@@ -24,7 +26,7 @@ namespace Uoskeva::Web {
 // simulated one for a still picture), its countdown and the presses the link asks for.
 class TPageShow::TParts {
   public:
-    TParts(const TLinkOptions& options, TShowSound::TSinkMaker sinks, bool simulated)
+    TParts(const TShowOptions& options, TShowSound::TSinkMaker sinks, bool simulated)
         : Driver(simulated ? std::make_unique<TShowDriver>()
                            : std::make_unique<TShowDriver>(PageClock)),
           Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
@@ -37,16 +39,11 @@ class TPageShow::TParts {
         Apply(options);
     }
 
-    void Apply(const TLinkOptions& options) {
-        if (options.Speed) Show.SetSpeed(*options.Speed);
-        if (options.Rockets) Show.SetRockets(*options.Rockets);
-        if (options.Trace) Show.SetTrace(*options.Trace);
-        if (options.Flashes) Show.SetFlashes(*options.Flashes);
-        if (options.Sound) Driver->Sound().SetOn(*options.Sound);
-        if (options.Year) Show.ShowYear(*options.Year);
-        if (!options.Greeting.empty()) SetWords(options.Greeting);
-        if (!options.Zone.empty()) Countdown.SetZone(options.Zone);
-        if (options.Countdown) Countdown.Start(options.CountdownTime);
+    // As the window applies them, but for words that no font draws: they would fly as empty
+    // boxes, and the bar's words stay.
+    void Apply(TShowOptions options) {
+        if (UndrawnCharacter(options.Greeting, Show.GreetingFont())) options.Greeting.clear();
+        ApplyOptions({Show, Driver->Sound(), Countdown}, options);
     }
 
     // The greeting's next words, cut into characters as the desktop cuts them; the reason
@@ -84,7 +81,7 @@ class TPageShow::TParts {
     std::unique_ptr<TShowDriver> Driver;
     TShow& Show;
     TCountdownShow Countdown;
-    std::vector<TLinkPress> Presses;
+    std::vector<TPress> Presses;
     size_t NextPress = 0;
 
   private:
@@ -109,20 +106,16 @@ class TPageShow::TParts {
     }
 };
 
-TPageShow::TPageShow(const TLinkOptions& options, TRun run)
+TPageShow::TPageShow(const TShowOptions& options, TRun run)
     : Pixels(TShow::SceneWidth, TShow::SceneHeight), Still(options.Still && run == TRun::Live),
       Film(run == TRun::Film) {
-    // Both sources of chance, as the desktop seeds them, before the pools take their sizes.
-    if (options.Seed) {
-        Sprites::SeedStream(*options.Seed);
-        SeedStartAngles(*options.Seed);
-    }
+    SeedBeforeWindow(options);
     // A film's sound goes into its track, never to the page's speakers.
     Parts = std::make_unique<TParts>(options, Film ? Track.SinkMaker() : Sound.SinkMaker(),
                                      Still || Film);
     Parts->Driver->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
-    if (Still) RunStill(options.DurationMs);
+    if (Still) RunStill(std::llround(options.Record.Seconds * 1000));
 }
 
 TPageShow::~TPageShow() = default;
@@ -216,10 +209,10 @@ std::string TPageShow::Compose(const std::string& name, const std::string& value
         Parts->Countdown.SetZone(std::nullopt);
         return "";
     }
-    TLinkOptions options;
+    TShowOptions options;
     std::string refusal = ReadLinkParameter(name, value, options);
     if (!refusal.empty()) return refusal;
-    if (name == "greeting") refusal = Parts->SetWords(options.Greeting);
+    if (name == "greeting") refusal = Parts->SetWords(JoinedText(options.Greeting));
     if (name == "year" && options.Year) Parts->Show.ShowYear(*options.Year);
     if (name == "zone") Parts->Countdown.SetZone(options.Zone);
     if (name == "countdown") Parts->Countdown.Start(options.CountdownTime);

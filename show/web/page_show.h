@@ -24,7 +24,7 @@ class TPageShow {
     // Live runs on the page's display frames; a still picture (options.Still) runs to its end
     // at once; a film waits for RunUntil.
     enum class TRun { Live, Film };
-    explicit TPageShow(const TLinkOptions& options, TRun run = TRun::Live);
+    explicit TPageShow(const TShowOptions& options, TRun run = TRun::Live);
     ~TPageShow();
     TPageShow(const TPageShow&) = delete;
     TPageShow& operator=(const TPageShow&) = delete;

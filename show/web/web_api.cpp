@@ -12,7 +12,6 @@
 #include <emscripten.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,19 +38,6 @@ void InstallBrowserServices() {
     installed = true;
 }
 
-// "name\tvalue" lines, as the page sends the parameters it checked.
-TLinkOptions ReadLines(const std::string& lines) {
-    TLinkOptions options;
-    std::istringstream in(lines);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        ReadLinkParameter(line.substr(0, tab), line.substr(tab + 1), options);
-    }
-    return options;
-}
-
 int32_t PublishChanges() {
     ChangedRects.clear();
     const std::vector<Sprites::TRect> changes = Show->TakeUploads();
@@ -66,14 +52,33 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* web_option_error(const char* name, const char* value) {
     InstallBrowserServices();
-    TLinkOptions ignored;
+    Uoskeva::TShowOptions ignored;
     Line = ReadLinkParameter(name, value, ignored);
+    return Line.c_str();
+}
+
+// The same for a value as the query writes it, percent-escapes and all: its bytes reach the
+// rules as they are, so a value that is not UTF-8 is refused for that.
+EMSCRIPTEN_KEEPALIVE const char* web_query_error(const char* name, const char* encoded) {
+    return web_option_error(name, QueryBytes(encoded).c_str());
+}
+
+// The parameters of a link, one a line.
+EMSCRIPTEN_KEEPALIVE const char* web_link_names() {
+    Line = LinkNames();
+    return Line.c_str();
+}
+
+// "name\tvalue" lines of the show as set, in; the link's parameters that "Share…" writes, out.
+EMSCRIPTEN_KEEPALIVE const char* web_shared_lines(const char* lines) {
+    InstallBrowserServices();
+    Line = SharedLines(lines);
     return Line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t web_start(const char* parameters) {
     InstallBrowserServices();
-    Show = std::make_unique<TPageShow>(ReadLines(parameters));
+    Show = std::make_unique<TPageShow>(ReadLinkLines(parameters));
     return PublishChanges();
 }
 
@@ -138,7 +143,7 @@ EMSCRIPTEN_KEEPALIVE const float* web_sound_render(int32_t frames) {
 // each picture's moment. Sound frames taken at that moment, interleaved, at web_sound_rate.
 EMSCRIPTEN_KEEPALIVE void web_film_start(const char* parameters) {
     InstallBrowserServices();
-    TLinkOptions options = ReadLines(parameters);
+    Uoskeva::TShowOptions options = ReadLinkLines(parameters);
     options.Still = false;
     // The film starts from the page's chance, or from its seed, and draws from its own.
     FilmChance = TChance::Current();

@@ -87,7 +87,7 @@ TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
     EXPECT_FALSE(form.CountdownShow.IsOn());
     TShowOptions options;
     options.Countdown = true;
-    options.CountdownTime = QTime(23, 59, 30);
+    options.CountdownTime = Uoskeva::TTimeOfDay{23, 59, 30};
     ApplyOptions(form.Steered(), options);
     EXPECT_TRUE(form.CountdownShow.IsOn());
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(form.CountdownShow.Target()).time(),

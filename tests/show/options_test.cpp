@@ -125,16 +125,16 @@ TEST(Options, EachOptionReachesItsSetting) {
 TEST(Options, CountdownTakesAnOptionalTimeOfDay) {
     struct Case {
         QStringList Arguments;
-        std::optional<QTime> Time;
+        std::optional<Uoskeva::TTimeOfDay> Time;
     };
     const std::vector<Case> cases{
         {CommandLine({"--countdown"}), std::nullopt},
         {CommandLine({"--countdown", "--trace"}), std::nullopt},
         {CommandLine({"--countdown="}), std::nullopt},
-        {CommandLine({"--countdown", "23:59"}), QTime(23, 59)},
-        {CommandLine({"--countdown", "0:05:30"}), QTime(0, 5, 30)},
-        {CommandLine({"--countdown=23:59:59", "--trace"}), QTime(23, 59, 59)},
-        {CommandLine({"--trace", "-countdown", "12:00"}), QTime(12, 0)},
+        {CommandLine({"--countdown", "23:59"}), Uoskeva::TTimeOfDay{23, 59, 0}},
+        {CommandLine({"--countdown", "0:05:30"}), Uoskeva::TTimeOfDay{0, 5, 30}},
+        {CommandLine({"--countdown=23:59:59", "--trace"}), Uoskeva::TTimeOfDay{23, 59, 59}},
+        {CommandLine({"--trace", "-countdown", "12:00"}), Uoskeva::TTimeOfDay{12, 0, 0}},
     };
     for (const Case& c : cases) {
         const TShowOptions options = Parsed(c.Arguments);

@@ -27,7 +27,7 @@ TEST(RecordOptions, EachValueReachesItsSetting) {
         {CommandLine({"--record", "a.mp4"}),
          [](auto& o) {
              return o.Recording() && o.Record.Format == TRecordFormat::Mp4 &&
-                    o.Record.Size == QSize(1920, 1080) && !o.Record.BareScene &&
+                    o.Record.Size == Uoskeva::TPictureSize{1920, 1080} && !o.Record.BareScene &&
                     o.Record.Fps == 30 && o.Record.Seconds == 10.0;
          }},
         {CommandLine({"--record", "dir/A.WEBM"}),
@@ -39,23 +39,25 @@ TEST(RecordOptions, EachValueReachesItsSetting) {
         {CommandLine({"--record", "a.mp4", "--size", "scene"}),
          [](auto& o) { return o.Record.BareScene; }},
         {CommandLine({"--record", "a.mp4", "--size", "16x7680"}),
-         [](auto& o) { return o.Record.Size == QSize(16, 7680); }},
+         [](auto& o) {
+             return o.Record.Size == Uoskeva::TPictureSize{16, 7680};
+         }},
         {CommandLine({"--record", "a.mp4", "--duration", "0.25", "--fps", "120"}),
          [](auto& o) { return o.Record.Seconds == 0.25 && o.Record.Fps == 120; }},
         {CommandLine({"--record", "a.gif", "--fps", "50", "--press", " 1:V , 2:S "}),
          [](auto& o) { return o.Record.Fps == 50 && o.Presses.size() == 2; }},
         {CommandLine({"--record", "a.mp4", "--start-time", "23:59:45"}),
-         [](auto& o) { return o.Record.StartTime == QTime(23, 59, 45); }},
+         [](auto& o) {
+             return o.Record.StartTime == Uoskeva::TTimeOfDay{23, 59, 45};
+         }},
         {CommandLine({"--press", "20:E,3:v,3:S,8.5:+,9:F11,10:Ctrl+Q"}),
          [](auto& o) {
              const std::vector<int64_t> times{3000, 3000, 8500, 9000, 10000, 20000};
              std::vector<int64_t> got;
              for (const auto& p : o.Presses)
                  got.push_back(p.AtMs);
-             return got == times && o.Presses[0].Key == QKeySequence(Qt::Key_V) &&
-                    o.Presses[1].Key == QKeySequence(Qt::Key_S) &&
-                    o.Presses[3].Key == QKeySequence(Qt::Key_F11) &&
-                    o.Presses[4].Key == QKeySequence(Qt::CTRL | Qt::Key_Q);
+             return got == times && o.Presses[0].Key == "V" && o.Presses[1].Key == "S" &&
+                    o.Presses[3].Key == "F11" && o.Presses[4].Key == "Ctrl+Q";
          }},
     };
     for (const Case& c : cases) {

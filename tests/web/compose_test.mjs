@@ -131,7 +131,7 @@ describe('the composer', () => {
         const again = await open(link.slice(site.origin.length + 1));
         assert.equal(await again.page.title(), 'BONNE ANNEE A TOUS - Oskeva');
         assert.deepEqual(await query(again.page),
-            [['greeting', 'BONNE ANNEE A TOUS'], ['zone', 'Asia/Tokyo'], ['seed', '3']]);
+            [['zone', 'Asia/Tokyo'], ['greeting', 'BONNE ANNEE A TOUS'], ['seed', '3']]);
         assert.deepEqual([...errors, ...again.errors], []);
         await again.page.close();
         await page.close();
@@ -151,9 +151,9 @@ describe('the composer', () => {
         await openComposer(page);
         const cases = [
             { field: 'words', text: 'A'.repeat(40), taken: true },
-            { field: 'words', text: 'A'.repeat(41), line: /^greeting takes text of 1 to 40 characters/ },
-            { field: 'words', text: 'B'.repeat(10000), line: /^greeting takes/ },
-            { field: 'words', text: 'TAB\tHERE', line: /without control characters/ },
+            { field: 'words', text: 'A'.repeat(41), line: /^greeting "A{32}…" has 41 characters, at most 40$/ },
+            { field: 'words', text: 'B'.repeat(10000), line: /^greeting "B{32}…" has 10000 characters/ },
+            { field: 'words', text: 'TAB\tHERE', line: /control character/ },
             // A private-use letter: no font draws it, and it would fly as an empty box.
             { field: 'words', text: 'A\u{E000}B', line: /no installed font draws .*\(U\+E000\)/ },
             // Back to the words the show has: the line goes.

@@ -23,9 +23,15 @@ function nameTitle(words) {
     document.title = words ? `${words} - Oskeva` : DefaultTitle;
 }
 
+// Each line on one line of the page, cut where the page is narrow; the whole of it in its title.
 function showMessage(lines) {
     const message = $('message');
-    message.textContent = lines.join(' ');
+    message.replaceChildren(...lines.map((line) => {
+        const shown = document.createElement('span');
+        shown.textContent = line;
+        shown.title = line;
+        return shown;
+    }));
     message.hidden = lines.length === 0;
 }
 

@@ -16,6 +16,9 @@ class ShowModule {
         const c = (name, result, args) => module.cwrap(name, result, args);
         this.api = {
             optionError: c('web_option_error', 'string', ['string', 'string']),
+            queryError: c('web_query_error', 'string', ['string', 'string']),
+            linkNames: c('web_link_names', 'string', []),
+            sharedLines: c('web_shared_lines', 'string', ['string']),
             start: c('web_start', 'number', ['string']),
             frame: c('web_frame', 'number', ['number']),
             changes: c('web_changes', 'number', []),
@@ -40,6 +43,20 @@ class ShowModule {
 
     // The line a bad value of a link's parameter shows, or '' when the value is good.
     optionError(name, value) { return this.api.optionError(name, value); }
+    // The same for a value as the query writes it ("%C3%89T%C3%89"), read as its bytes.
+    queryError(name, encoded) { return this.api.queryError(name, encoded); }
+
+    // The names a link may give, from the module's table of options.
+    linkNames() {
+        this.names ??= this.api.linkNames().split('\n').filter((name) => name !== '');
+        return this.names;
+    }
+
+    // [name, value] pairs of the show as set, in; the pairs "Share…" writes, out.
+    sharedParameters(pairs) {
+        const lines = this.api.sharedLines(pairs.map(([n, v]) => `${n}\t${v}`).join('\n'));
+        return lines.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
+    }
 
     // `params`: [name, value] pairs whose values were checked. Live, the show then runs on
     // the page's clock; with "still", it runs "duration" seconds on a simulated clock and

@@ -3,6 +3,7 @@
 // their defaults.
 
 #include "link/link_options.h"
+#include "parts/greeting_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace {
 
 using Uoskeva::Web::ReadLinkParameter;
-using Uoskeva::Web::TLinkOptions;
+using TLinkOptions = Uoskeva::TShowOptions;
 
 std::string Read(const std::string& name, const std::string& value, TLinkOptions& options) {
     return ReadLinkParameter(name, value, options);
@@ -23,7 +24,6 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         const char* Value;
         const char* Takes; // nullptr: taken
     };
-    const std::string tooLong(41, 'A');
     const TCase cases[] = {
         {"speed", "0", nullptr},
         {"speed", "16", nullptr},
@@ -55,11 +55,9 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         {"press", "3V", "a list of SECONDS:KEY"},
         {"press", "3:V,", "a list of SECONDS:KEY"},
         {"duration", "2.5", nullptr},
-        {"duration", "2.5555", "seconds from 0 to 86400, up to three decimals"},
-        {"duration", "86401", "seconds from 0 to 86400, up to three decimals"},
+        {"duration", "2.5555", "seconds from 0 to 30, up to three decimals"},
+        {"duration", "86401", "seconds from 0 to 30, up to three decimals"},
         {"greeting", "BONNE ANNEE", nullptr},
-        {"greeting", "", "text of 1 to 40 characters"},
-        {"greeting", tooLong.c_str(), "text of 1 to 40 characters"},
     };
     for (const TCase& c : cases) {
         TLinkOptions options;
@@ -77,7 +75,7 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
 TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     TLinkOptions options;
     EXPECT_EQ(Read("speed", "20", options), "speed takes a whole number from 0 to 16, not \"20\"");
-    EXPECT_FALSE(options.Speed.has_value());
+    EXPECT_EQ(options.Speed, 6);
     Read("speed", "9", options);
     Read("flashes", "off", options);
     Read("year", "2027", options);
@@ -90,7 +88,7 @@ TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     ASSERT_TRUE(options.CountdownTime.has_value());
     EXPECT_EQ(options.CountdownTime->Hour, 23);
     EXPECT_EQ(options.CountdownTime->Minute, 59);
-    EXPECT_EQ(options.DurationMs, 250);
+    EXPECT_EQ(options.Record.Seconds, 0.25);
     // In time order; a letter names its key whatever its case.
     ASSERT_EQ(options.Presses.size(), 2u);
     EXPECT_EQ(options.Presses[0].AtMs, 3500);
@@ -102,6 +100,74 @@ TEST(LinkParameters, OthersThanTheShowsAreLeftAlone) {
     TLinkOptions options;
     EXPECT_EQ(Read("utm_source", "mail", options), "");
     EXPECT_EQ(Read("fbclid", "x", options), "");
+}
+
+} // namespace
+
+namespace {
+
+using Uoskeva::Web::QueryBytes;
+using Uoskeva::Web::ReadLinkLines;
+
+// Whoever writes a link chooses its values: a refusal quotes only their start, and writes
+// out what could break the line or turn it around.
+TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
+    struct TCase {
+        std::string Value;
+        std::string Quoted;
+    };
+    const std::string at(32, '7');
+    const std::string nines(32, '9');
+    const TCase cases[] = {
+        {at, "\"" + at + "\""},        // at the limit: whole
+        {at + "8", "\"" + at + "…\""}, // one past: cut
+        {std::string(10000, '9'), "\"" + nines + "…\""},
+        {"É" + std::string(31, 'x') + "É",
+         "\"É" + std::string(31, 'x') + "…\""}, // counts characters
+        {"1\n2\t3", "\"1\\n2\\x093\""},
+        {"\xE2\x80\xAE"
+         "abc",
+         "\"\\u202eabc\""}, // U+202E would turn the line
+        {"\xFF"
+         "5",
+         "\"\\xff5\""},
+    };
+    for (const TCase& c : cases) {
+        TLinkOptions options;
+        EXPECT_EQ(Read("speed", c.Value, options),
+                  "speed takes a whole number from 0 to 16, not " + c.Quoted);
+    }
+}
+
+// The page sends a value as the query wrote it; its bytes are what the rules read.
+TEST(LinkParameters, AGreetingThatIsNotUtf8IsRefusedForThat) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("greeting", QueryBytes("%FF%FE"), options),
+              "greeting \"\\xff\\xfe\" is not valid UTF-8 text");
+    EXPECT_EQ(Read("greeting", QueryBytes("BONNE+ANN%C3%89E"), options), "");
+    EXPECT_EQ(Uoskeva::JoinedText(options.Greeting), "BONNE ANNÉE");
+    const std::string tooLong(10000, 'A');
+    const std::string line = Read("greeting", tooLong, options);
+    EXPECT_EQ(line, "greeting \"" + std::string(32, 'A') + "…\" has 10000 characters, at most 40");
+}
+
+TEST(LinkParameters, QueryBytesDecodeAsAFormDoes) {
+    const std::pair<const char*, const char*> cases[] = {{"a+b", "a b"},   {"%41%6a", "Aj"},
+                                                         {"100%", "100%"}, {"%4", "%4"},
+                                                         {"%zz1", "%zz1"}, {"", ""}};
+    for (const auto& [encoded, bytes] : cases)
+        EXPECT_EQ(QueryBytes(encoded), bytes) << encoded;
+}
+
+// Of a parameter given twice, the last good value counts; a bad one changes nothing.
+TEST(LinkParameters, TheLastGoodValueOfARepeatedParameterWins) {
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t9\n").Speed, 9);
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t99\n").Speed, 3);
+    const TLinkOptions countdown = ReadLinkLines("countdown\t23:59\ncountdown\t24:00\n");
+    EXPECT_TRUE(countdown.Countdown);
+    EXPECT_EQ(countdown.CountdownTime, (Uoskeva::TTimeOfDay{23, 59, 0}));
+    EXPECT_FALSE(ReadLinkLines("countdown\t24:00\n").Countdown);
+    EXPECT_EQ(ReadLinkLines("press\t1:V\npress\t2:S\n").Presses.size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,52 @@
+// What a link's still picture costs the page that opens it: the time the page's main thread
+// spends computing `duration` seconds of show, on an emulated slow phone (Chromium's phone
+// emulation at 390 x 844, CPU throttled ROUNDS times over), in alternating rounds.
+//   node bench/web/still_cost.mjs [ROUNDS] [SECONDS...]   (3 rounds of 10, 30 and 60 s)
+// OSKEVA_WEB_DIR: the built page, build/web by default. Prints one line per duration: the
+// median and range of the blocking time, and what one second of show costs.
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { openBrowser } from '../../tests/web/browser.mjs';
+import { serve } from '../../tests/web/serve.mjs';
+
+const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
+const rounds = Number(process.argv[2] ?? 3);
+const durations = process.argv.length > 3 ? process.argv.slice(3).map(Number) : [10, 30, 60];
+const Throttling = 6;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function blockingMs(context, base, seconds) {
+    const page = await context.newPage();
+    await page.setViewportSize({ width: 390, height: 844 });
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
+    await cdp.send('Emulation.setDeviceMetricsOverride',
+        { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true });
+    await page.goto(`${base}/?seed=1&duration=${seconds}&still`);
+    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length,
+        null, { timeout: 600000 });
+    const ms = await page.evaluate(() => window.oskevaPage.startMs);
+    await page.close();
+    return ms;
+}
+
+const site = await serve(pageDir, pageDir);
+const base = site.origin;
+const browser = await openBrowser();
+const times = new Map(durations.map((d) => [d, []]));
+try {
+    for (let round = 0; round < rounds; ++round)
+        for (const seconds of durations) times.get(seconds).push(await blockingMs(browser.context, base, seconds));
+} finally {
+    await browser.close();
+    site.server.close();
+}
+for (const [seconds, ms] of times) {
+    const m = median(ms);
+    console.log(`duration ${seconds} s at ${Throttling}x: blocked ${m.toFixed(0)} ms median ` +
+        `(${Math.min(...ms).toFixed(0)}-${Math.max(...ms).toFixed(0)}), ` +
+        `${(m / seconds).toFixed(1)} ms per second of show`);
+}
