@@ -1,5 +1,6 @@
 #include "link/link_options.h"
 
+#include "actions/action_table.h"
 #include "newyear/countdown_zone.h"
 #include "parts/greeting_text.h"
 #include "show_values.h"
@@ -65,12 +66,9 @@ std::optional<int64_t> Milliseconds(const std::string& text, int64_t most) {
     return ms;
 }
 
-// The keys a press may name: those of the keys table that run something in the show.
+// The keys a press may name: those of the table of actions.
 bool ShowKey(const std::string& key) {
-    static const char* const keys[] = {"V", "S", "F", "T", "E", "+", "=", "-", "]", "[", "C", "M"};
-    for (const char* known : keys)
-        if (key == known) return true;
-    return false;
+    return RowForKey(key) != nullptr;
 }
 
 std::optional<std::vector<TLinkPress>> Presses(const std::string& text) {
