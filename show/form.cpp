@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include "steer/show_keys.h"
-
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -33,8 +31,8 @@ void SetUpSpinner(QSpinBox& spinner, const TValueRange& range, int32_t position)
 } // namespace
 
 TForm1::TForm1(TClock clock)
-    : Assembly(clock == TClock::Timers ? this : nullptr, this), Show(Assembly.Show()),
-      Actions(Assembly.Actions()), CountdownShow(Assembly.Countdown()) {
+    : Assembly(clock == TClock::Timers ? this : nullptr), Show(Assembly.Show()),
+      CountdownShow(Assembly.Countdown()) {
     setWindowTitle("Oskeva - Tarvel");
     setFont(ArialPixels(13));
     resize(ClientWidth, ClientHeight);
@@ -119,18 +117,22 @@ void TForm1::ShowValues() {
 }
 
 TSteered TForm1::Steered() {
-    return Assembly.Steered(&Views, [this] {
-        // Closing the window alone would leave a full-screen view showing, and the show
-        // running.
-        SetFullScreen(false);
-        Button1.click();
-    });
+    return Assembly.Steered(&Views, [this] { Quit(); });
+}
+
+// Closing the window alone would leave a full-screen view showing, and the show running.
+void TForm1::Quit() {
+    SetFullScreen(false);
+    close();
 }
 
 void TForm1::SetUpKeysAndMenu() {
-    const TSteered steered = Steered();
-    Assembly.AddKeys(&Views, steered.Quit, &GreetingDialog);
     Actions.OpenMenuOnRightClick(PaintBox1);
+    // A view in a window of its own (full screen) takes the keys; every view opens the menu.
+    Views.OnNewView.Add([this](QWidget& view, bool ownWindow) {
+        if (ownWindow) Actions.AttachTo(view);
+        Actions.OpenMenuOnRightClick(view);
+    });
     // The keyboard starts on the scene, not on "Quitter", the bar's first control, where a
     // stray Space or Return would end the show. A click gives it back to the scene; Tab
     // still walks only the bar.
@@ -190,20 +192,21 @@ void TForm1::PaintBox1Paint() {
     Show.PaintScene();
 }
 
+// The bar's buttons run the rows of the keys and the menu that bear their names.
 void TForm1::Button1Click() {
-    close();
+    Assembly.Actions().Run("quit");
 }
 
 void TForm1::Button2Click() {
-    Show.ClearTraces();
+    Assembly.Actions().Run("clear-traces");
 }
 
 void TForm1::Button3Click() {
-    Show.StartGreeting();
+    Assembly.Actions().Run("voeux");
 }
 
 void TForm1::Button4Click() {
-    Show.StartSurprise();
+    Assembly.Actions().Run("surprise");
 }
 
 void TForm1::CheckBox1Click() {

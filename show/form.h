@@ -13,6 +13,7 @@
 #include "steer/keys_menu.h"
 #include "steer/show_assembly.h"
 #include "steer/steered.h"
+#include "steer/window_screen.h"
 #include "timer.h"
 
 #include <QCheckBox>
@@ -75,8 +76,6 @@ class TForm1 : public QWidget, private TShowClock {
     QPushButton Button2{"Effacer traces", &Panel1};
     QFrame Panel2{this};
     TPaintBox PaintBox1{Show.Scene(), &Panel2};
-    // The keys and the scene's context menu; every addition to the show registers there.
-    TShowActions& Actions;
 
     TViewModes Views{*this, Panel2, PaintBox1};
 
@@ -86,6 +85,10 @@ class TForm1 : public QWidget, private TShowClock {
     TClickLauncher ClickLauncher{Show};
     // The user's own words for the greeting, typed while the show runs.
     TGreetingDialog GreetingDialog{Show, *this, &Views};
+    // The rows of the table of actions that only the window carries out.
+    TWindowScreen Screen{Assembly.Actions(), Views, GreetingDialog, [this] { Quit(); }};
+    // The keys and the scene's context menu: an entry for each row the window offers.
+    TKeysMenu Actions{Assembly.Actions(), *this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -99,6 +102,7 @@ class TForm1 : public QWidget, private TShowClock {
     void SetUpControls();
     void ConnectHandlers();
     void SetUpKeysAndMenu();
+    void Quit();
     void ShowValues();
     TListeners<>::TId ValuesListener = 0;
     void LayOutPanels();

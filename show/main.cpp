@@ -9,9 +9,9 @@
 #include "present/screensaver_host.h"
 #include "record/recording.h"
 #include "steer/greeting_dialog.h"
+#include "steer/live_presses.h"
 #include "steer/options.h"
 #include "steer/options_apply.h"
-#include "steer/press_schedule.h"
 
 #include <QApplication>
 #include <QIcon>

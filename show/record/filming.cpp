@@ -26,9 +26,7 @@ TFilming::TFilming(const TShowOptions& options) {
     Assembly.Sound().UseSinkMaker(Track.SinkMaker());
     Assembly.Countdown().SetClock(
         [&driver, start = ClockStart(options)] { return start + driver.NowMs(); });
-    // A recording runs its length: Ctrl+Q, like the keys of the views, changes nothing in it.
-    Assembly.AddKeys(
-        nullptr, [] {}, nullptr);
+    // A recording has no screen: Ctrl+Q, like the keys of the views, changes nothing in it.
     Assembly.ApplyOptions(options, nullptr);
     driver.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it

@@ -1,6 +1,6 @@
 #pragma once
 // The show as a recording films it: the show alone, with no window, on a simulated clock;
-// its sound mixed offline, its presses run at their moments through the keys the window has.
+// its sound mixed offline, its presses run at their moments through the table of actions.
 
 #include "sound_track.h"
 #include "steer/options.h"
@@ -40,7 +40,7 @@ class TFilming {
     void TakeChanges() { Assembly.Show().Scene().TakeChanges(); }
 
     TSoundTrack Track; // outlives the show's sound, whose sinks feed it
-    TShowAssembly Assembly{nullptr, nullptr};
+    TShowAssembly Assembly{nullptr};
 };
 
 } // namespace Uoskeva::Record

@@ -6,6 +6,7 @@
 #include "interruption.h"
 #include "present/quit_on_signals.h"
 #include "progress_line.h"
+#include "steer/live_presses.h"
 #include "steer/options_apply.h"
 #include "writer_module.h"
 

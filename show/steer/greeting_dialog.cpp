@@ -73,12 +73,6 @@ void TGreetingDialog::ReadTypedWords(const QString& text) {
     Open();
 }
 
-void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog) {
-    actions.Add(TMenuSection::Extras, "Greeting…", Qt::Key_G, [dialog] {
-        if (dialog) dialog->Ask();
-    });
-}
-
 // Without a greeting of the user's own the show still writes words and numbers, and a
 // picture of empty boxes is no show: a system with no fonts at all is refused too.
 std::optional<TOptionsExit> RefuseUndrawnGreeting(const TShowOptions& options,

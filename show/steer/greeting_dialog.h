@@ -5,7 +5,6 @@
 #include "options.h"
 #include "present/fullscreen.h"
 #include "show.h"
-#include "steer/keys_menu.h"
 
 #include <sprites/surface.h>
 
@@ -39,10 +38,6 @@ class TGreetingDialog {
     const TViewModes* Views;
     std::unique_ptr<QInputDialog> Asking;
 };
-
-// Key G and the context menu's "Greeting…".
-// With no dialog (a recording, which has no window to ask in), the key does nothing.
-void AddGreetingControls(TShowActions& actions, TGreetingDialog* dialog);
 
 // The line to refuse the show with when no installed font draws a letter of --greeting, or
 // without it, of what the show writes itself; the fonts are known once the application

@@ -2,92 +2,72 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace Uoskeva {
 
-TShowActions::TShowActions(QWidget& keyTarget) : TShowActions() {
-    KeyWindows.emplace_back(&keyTarget);
+QKeySequence KeyOf(std::string_view name) {
+    return QKeySequence::fromString(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        QKeySequence::PortableText);
 }
 
-TShowActions::TShowActions() : Menu(std::make_unique<QMenu>()) {
+TKeysMenu::TKeysMenu(TShowActions& actions, QWidget& keyTarget)
+    : Actions(actions), Menu(std::make_unique<QMenu>()) {
+    std::optional<TMenuSection> section;
+    for (const TActionRow& row : ActionTable()) {
+        if (!Actions.Offered(row)) continue;
+        if (section && *section != row.Section) Menu->addSeparator();
+        section = row.Section;
+        Add(row);
+    }
+    AttachTo(keyTarget);
     // The bar, a key or the command line may have changed a state since the menu was last
     // seen: its check marks are read again whenever it opens.
     QObject::connect(Menu.get(), &QMenu::aboutToShow, Menu.get(), [this] { RefreshChecks(); });
 }
 
-QAction& TShowActions::Add(TMenuSection section, const QString& text, const QKeySequence& key,
-                           std::function<void()> onTrigger) {
-    QAction& action = Make(section, text, key);
-    QObject::connect(&action, &QAction::triggered, &action,
-                     [run = std::move(onTrigger)] { run(); });
-    return action;
-}
-
-QAction& TShowActions::AddToggle(TMenuSection section, const QString& text, const QKeySequence& key,
-                                 std::function<bool()> isOn, std::function<void()> onToggle) {
-    QAction& action = Make(section, text, key);
-    action.setCheckable(true);
-    action.setChecked(isOn());
-    Toggles.push_back({&action, isOn});
-    // Triggering flips the mark by itself; the state the toggle produced decides it instead.
-    QObject::connect(&action, &QAction::triggered, &action,
-                     [&action, run = std::move(onToggle), isOn = std::move(isOn)] {
-                         run();
-                         action.setChecked(isOn());
+void TKeysMenu::Add(const TActionRow& row) {
+    auto action =
+        std::make_unique<QAction>(QString::fromUtf8(row.Label.data(), qsizetype(row.Label.size())));
+    QList<QKeySequence> keys;
+    for (const std::string_view key : row.Keys)
+        if (!key.empty()) keys.append(KeyOf(key));
+    action->setShortcuts(keys);
+    // Some desktops hide keys in context menus; this menu is where users learn them.
+    action->setShortcutVisibleInContextMenu(true);
+    action->setCheckable(row.Toggle);
+    if (row.Toggle) action->setChecked(Actions.IsOn(row));
+    // Triggering flips the mark by itself; the state the row produced decides it instead.
+    QObject::connect(action.get(), &QAction::triggered, action.get(),
+                     [this, &row, entry = action.get()] {
+                         Actions.Run(row);
+                         if (row.Toggle) entry->setChecked(Actions.IsOn(row));
                      });
-    return action;
+    Menu->addAction(action.get());
+    Entries.push_back({row, std::move(action)});
 }
 
-void TShowActions::AttachTo(QWidget& window) {
-    KeyWindows.emplace_back(&window);
-    for (const auto& section : Sections)
-        for (const auto& action : section)
-            window.addAction(action.get());
+void TKeysMenu::AttachTo(QWidget& window) {
+    for (const TEntry& entry : Entries)
+        window.addAction(entry.Action.get());
 }
 
-QMenu& TShowActions::ContextMenu() {
-    return *Menu;
-}
-
-QAction* TShowActions::ActionFor(const QKeySequence& key) const {
-    for (const auto& section : Sections)
-        for (const auto& action : section)
-            if (action->shortcuts().contains(key)) return action.get();
+QAction* TKeysMenu::EntryFor(std::string_view id) const {
+    for (const TEntry& entry : Entries)
+        if (entry.Row.Id == id) return entry.Action.get();
     return nullptr;
 }
 
-void TShowActions::OpenMenuOnRightClick(QWidget& widget) {
+void TKeysMenu::OpenMenuOnRightClick(QWidget& widget) {
     widget.setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(&widget, &QWidget::customContextMenuRequested, Menu.get(),
                      [this, &widget](const QPoint& at) { Menu->popup(widget.mapToGlobal(at)); });
 }
 
-QAction& TShowActions::Make(TMenuSection section, const QString& text, const QKeySequence& key) {
-    auto& entries = Sections[static_cast<size_t>(section)];
-    QAction& action = *entries.emplace_back(std::make_unique<QAction>(text));
-    action.setShortcut(key);
-    // Some desktops hide keys in context menus; this menu is where users learn them.
-    action.setShortcutVisibleInContextMenu(true);
-    for (const QPointer<QWidget>& window : KeyWindows)
-        if (window) window->addAction(&action);
-    RebuildMenu();
-    return action;
-}
-
-void TShowActions::RebuildMenu() {
-    Menu->clear();
-    bool first = true;
-    for (const auto& section : Sections) {
-        if (section.empty()) continue;
-        if (!first) Menu->addSeparator();
-        first = false;
-        for (const auto& action : section)
-            Menu->addAction(action.get());
-    }
-}
-
-void TShowActions::RefreshChecks() {
-    for (const TToggle& toggle : Toggles)
-        toggle.Action->setChecked(toggle.IsOn());
+void TKeysMenu::RefreshChecks() {
+    for (const TEntry& entry : Entries)
+        if (entry.Row.Toggle) entry.Action->setChecked(Actions.IsOn(entry.Row));
 }
 
 } // namespace Uoskeva

@@ -1,61 +1,50 @@
 #pragma once
-// The show's keys and the scene's context menu, as one list of actions: every entry of the
-// menu shows its key, and every key works in the window and in full screen alike.
+// The window's keys and the scene's context menu, made from the table of actions: one entry
+// for each row the window offers, every entry showing its key, and every key working in the
+// window and in full screen alike.
+
+#include "actions/show_actions.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
-#include <QString>
 
-#include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace Uoskeva {
 
-// The menu's sections, in the order the menu shows them, separated by lines. Quit stays last,
-// whatever the others gain.
-enum class TMenuSection { Show, View, Extras, Quit };
+// A key as the table writes it ("Ctrl+=", "Esc") in Qt's terms.
+QKeySequence KeyOf(std::string_view name);
 
-class TShowActions {
+class TKeysMenu {
   public:
     // Keys are active on `keyTarget` and on every window that is given to AttachTo.
-    explicit TShowActions(QWidget& keyTarget);
-    // With no window (a recording): its entries run only when triggered, as ActionFor finds them.
-    TShowActions();
-
-    // An entry with its key; `onTrigger` runs on a menu click and on the key.
-    QAction& Add(TMenuSection section, const QString& text, const QKeySequence& key,
-                 std::function<void()> onTrigger);
-    // A checkable entry; `isOn` is read each time the menu opens, so the check mark shows the
-    // state however it was changed (the bar, a key, the command line).
-    QAction& AddToggle(TMenuSection section, const QString& text, const QKeySequence& key,
-                       std::function<bool()> isOn, std::function<void()> onToggle);
+    TKeysMenu(TShowActions& actions, QWidget& keyTarget);
+    TKeysMenu(const TKeysMenu&) = delete;
+    TKeysMenu& operator=(const TKeysMenu&) = delete;
 
     // Makes the keys work on another window too (the full-screen view).
     void AttachTo(QWidget& window);
-    QMenu& ContextMenu();
-    // The entry a key runs (any of its keys), or nullptr: presses at chosen moments use it.
-    QAction* ActionFor(const QKeySequence& key) const;
+    QMenu& ContextMenu() { return *Menu; }
+    // The entry of the row `id`, or nullptr when the window does not offer it.
+    QAction* EntryFor(std::string_view id) const;
     // A right click (or the keyboard's menu key) on `widget` opens the context menu there.
     void OpenMenuOnRightClick(QWidget& widget);
 
   private:
-    struct TToggle {
-        QAction* Action;
-        std::function<bool()> IsOn;
+    struct TEntry {
+        const TActionRow& Row;
+        std::unique_ptr<QAction> Action;
     };
 
-    QAction& Make(TMenuSection section, const QString& text, const QKeySequence& key);
-    void RebuildMenu();
+    void Add(const TActionRow& row);
     void RefreshChecks();
 
+    TShowActions& Actions;
     std::unique_ptr<QMenu> Menu;
-    std::array<std::vector<std::unique_ptr<QAction>>, 4> Sections;
-    std::vector<TToggle> Toggles;
-    std::vector<QPointer<QWidget>> KeyWindows;
+    std::vector<TEntry> Entries;
 };
 
 } // namespace Uoskeva

@@ -1,18 +1,17 @@
 #pragma once
 // The show with everything the user steers it by, put together once: the driver (the show,
-// its sound, its clock), the countdown to midnight, the keys and the entries of the context
-// menu, the command line's settings and the presses it schedules. The window adds its views
-// and its greeting dialog; a recording runs it on the simulated clock with neither.
+// its sound, its clock), the countdown to midnight, the table of actions bound to them, the
+// command line's settings and the presses it schedules. The window adds its views, its keys
+// and menu and its greeting dialog; a recording runs it on the simulated clock with none.
 
-#include "keys_menu.h"
+#include "actions/press_schedule.h"
+#include "actions/show_actions.h"
 #include "newyear/countdown_show.h"
 #include "options.h"
-#include "press_schedule.h"
 #include "show_driver.h"
 #include "steered.h"
 
 #include <QObject>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -20,14 +19,12 @@
 
 namespace Uoskeva {
 
-class TGreetingDialog;
 class TViewModes;
 
 class TShowAssembly {
   public:
-    // On `timers` (the window's), or on a simulated clock without them. The keys work on
-    // `window`; with none (a recording) an entry runs only when a press triggers it.
-    TShowAssembly(TShowClock* timers, QWidget* window);
+    // On `timers` (the window's), or on a simulated clock without them.
+    explicit TShowAssembly(TShowClock* timers);
     TShowAssembly(const TShowAssembly&) = delete;
     TShowAssembly& operator=(const TShowAssembly&) = delete;
 
@@ -38,15 +35,12 @@ class TShowAssembly {
     TShowSound& Sound() { return TheDriver->Sound(); }
     const TShowSound& Sound() const { return TheDriver->Sound(); }
     TCountdownShow& Countdown() { return TheCountdown; }
-    TShowActions& Actions() { return *TheActions; }
+    // With no screen (a recording) a screen's rows are known and do nothing.
+    TShowActions& Actions() { return TheActions; }
 
-    // What the keys and the command line steer; no views in a recording.
+    // What the command line steers; no views in a recording.
     TSteered Steered(TViewModes* views, std::function<void()> quit);
-    // Every key and menu entry, once; with no views their keys are known and do nothing, with
-    // no dialog the greeting's key asks for nothing.
-    void AddKeys(TViewModes* views, std::function<void()> quit, TGreetingDialog* dialog);
-    // The command line's settings, and its presses scheduled (after AddKeys, whose entries
-    // they trigger).
+    // The command line's settings, and its presses scheduled.
     void ApplyOptions(const TShowOptions& options, TViewModes* views);
     // The first key of --press that runs nothing in the show, as typed.
     std::optional<QString> UnknownKey() const;
@@ -58,7 +52,7 @@ class TShowAssembly {
   private:
     std::unique_ptr<TShowDriver> TheDriver;
     TCountdownShow TheCountdown;
-    std::unique_ptr<TShowActions> TheActions;
+    TShowActions TheActions;
     std::unique_ptr<TPressSchedule> Presses;
 };
 

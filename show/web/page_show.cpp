@@ -1,5 +1,7 @@
 #include "page_show.h"
 
+#include "actions/press_schedule.h"
+#include "actions/show_actions.h"
 #include "newyear/click_launch.h"
 #include "newyear/countdown_show.h"
 #include "options/apply_options.h"
@@ -17,19 +19,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <variant>
 
 namespace Uoskeva::Web {
 
 // The show's core put together for the page: its driver (on the page's clock, or on a
-// simulated one for a still picture), its countdown and the presses the link asks for.
+// simulated one for a still picture), its countdown, its actions and the presses the link
+// asks for.
 class TPageShow::TParts {
   public:
     TParts(const TShowOptions& options, TShowSound::TSinkMaker sinks, bool simulated)
         : Driver(simulated ? std::make_unique<TShowDriver>()
                            : std::make_unique<TShowDriver>(PageClock)),
-          Show(Driver->Show()), Countdown(Show), Presses(options.Presses) {
+          Show(Driver->Show()), Countdown(Show), Actions({Show, Driver->Sound(), Countdown}),
+          Presses(Actions, options.Presses) {
         Driver->Sound().UseSinkMaker(std::move(sinks));
         // A still picture or a film counts on the show's own time, as a recording does.
         if (simulated)
@@ -60,19 +63,6 @@ class TPageShow::TParts {
         return "";
     }
 
-    bool Action(const std::string& key) {
-        const auto entry = Entries().find(key);
-        if (entry == Entries().end()) return false;
-        entry->second(*this);
-        return true;
-    }
-
-    // The presses whose moment has come by `nowMs` of the show.
-    void RunDuePresses(int64_t nowMs) {
-        for (; NextPress < Presses.size() && Presses[NextPress].AtMs <= nowMs; ++NextPress)
-            Action(Presses[NextPress].Key);
-    }
-
     int32_t BusyRocketPools() const {
         return RocketPoolCount - int32_t(Show.Launcher().FreePools().size());
     }
@@ -81,29 +71,9 @@ class TPageShow::TParts {
     std::unique_ptr<TShowDriver> Driver;
     TShow& Show;
     TCountdownShow Countdown;
-    std::vector<TPress> Presses;
-    size_t NextPress = 0;
-
-  private:
-    using TEntry = void (*)(TParts&);
-    // The keys table's entries that run something in the show.
-    static const std::map<std::string, TEntry>& Entries() {
-        static const std::map<std::string, TEntry> entries{
-            {"V", [](TParts& p) { p.Show.StartGreeting(); }},
-            {"S", [](TParts& p) { p.Show.StartSurprise(); }},
-            {"F", [](TParts& p) { p.Show.SetFlashes(!p.Show.Flashes()); }},
-            {"T", [](TParts& p) { p.Show.SetTrace(!p.Show.Trace()); }},
-            {"E", [](TParts& p) { p.Show.ClearTraces(); }},
-            {"+", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() + 1); }},
-            {"=", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() + 1); }},
-            {"-", [](TParts& p) { p.Show.SetSpeed(p.Show.Speed() - 1); }},
-            {"]", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() + 1); }},
-            {"[", [](TParts& p) { p.Show.SetRockets(p.Show.Rockets() - 1); }},
-            {"C", [](TParts& p) { p.Countdown.Toggle(); }},
-            {"M", [](TParts& p) { p.Driver->Sound().Toggle(); }},
-        };
-        return entries;
-    }
+    TShowActions Actions;
+    TPressSchedule Presses;
+    std::unique_ptr<TPageScreen> Screen; // none for a still picture, as none in a recording
 };
 
 TPageShow::TPageShow(const TShowOptions& options, TRun run)
@@ -141,7 +111,7 @@ void TPageShow::RunUntil(int64_t ms) {
 void TPageShow::RunFrames(int64_t ms, bool mixSound) {
     TShowDriver& driver = *Parts->Driver;
     while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
-        Parts->RunDuePresses(driver.NowMs());
+        Parts->Presses.RunDue(driver.NowMs());
         TakeChanges();
         if (mixSound) Track.MixUntil(driver.NowMs() + TSimulatedClock::FramePeriodMs);
         driver.Advance();
@@ -151,7 +121,7 @@ void TPageShow::RunFrames(int64_t ms, bool mixSound) {
 void TPageShow::Frame(double nowMs) {
     if (Still || Film) return;
     if (StartMs < 0) StartMs = nowMs;
-    Parts->RunDuePresses(int64_t(nowMs - StartMs));
+    Parts->Presses.RunDue(int64_t(nowMs - StartMs));
     Parts->PageClock.Frame(*Parts->Driver, nowMs);
     TakeChanges();
 }
@@ -169,9 +139,30 @@ void TPageShow::TakeChanges() {
 }
 
 bool TPageShow::Action(const std::string& key) {
-    const bool known = Parts->Action(key);
+    const bool known = Parts->Actions.RunKey(key);
     TakeChanges();
     return known;
+}
+
+bool TPageShow::Run(const std::string& id) {
+    const bool known = Parts->Actions.Run(id);
+    TakeChanges();
+    return known;
+}
+
+bool TPageShow::IsOn(const std::string& id) const {
+    const TActionRow* row = RowById(id);
+    return row && Parts->Actions.IsOn(*row);
+}
+
+void TPageShow::SetScreenRows(std::set<std::string, std::less<>> ids) {
+    if (Still) return;
+    Parts->Screen = std::make_unique<TPageScreen>(std::move(ids));
+    Parts->Actions.SetScreen(Parts->Screen.get());
+}
+
+std::vector<std::string> TPageShow::TakeScreenRequests() {
+    return Parts->Screen ? Parts->Screen->TakeAsked() : std::vector<std::string>{};
 }
 
 int32_t TPageShow::Value(const std::string& name) const {

@@ -6,6 +6,7 @@
 
 #include "link/link_options.h"
 #include "page_clock.h"
+#include "page_screen.h"
 #include "page_sound.h"
 #include "record/sound_track.h"
 #include "scene_rgba.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +38,16 @@ class TPageShow {
     std::vector<Sprites::TRect> TakeUploads();
     const uint8_t* Rgba() const { return Pixels.Bytes(); }
 
-    // The entry a key of the show runs (V, S, F, T, E, +, =, -, ], [, C, M); false if none.
+    // The row of the table of actions that a key runs (V, +, F11, Ctrl+Q…); false if none.
     bool Action(const std::string& key);
+    // The row `id`; false if none.
+    bool Run(const std::string& id);
+    // A toggle of the show's own (a screen's toggles are the page's to read).
+    bool IsOn(const std::string& id) const;
+    // The rows the page's scripts carry out; from then on a row of theirs that runs (by a
+    // key, a press) is kept for them to take. A still picture carries out none.
+    void SetScreenRows(std::set<std::string, std::less<>> ids);
+    std::vector<std::string> TakeScreenRequests();
     // speed, rockets, trace, flashes, sound, countdown, still; and for the tests, what the
     // parts are doing: greeting, surprise (their phases), busy (rocket pools in use).
     int32_t Value(const std::string& name) const;

@@ -1,6 +1,8 @@
 // What the page's scripts call: a few plain C functions over the one show of the page. Strings
 // cross as UTF-8; the scene's pixels and changed rectangles are read in place from memory.
 
+#include "actions/action_table.h"
+#include "actions_json.h"
 #include "link/link_options.h"
 #include "page_chance.h"
 #include "page_show.h"
@@ -12,6 +14,8 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,46 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_rgba() {
 
 EMSCRIPTEN_KEEPALIVE int32_t web_action(const char* key) {
     return Show && Show->Action(key) ? 1 : 0;
+}
+
+// The table of actions, which the page makes its keys and menu from.
+EMSCRIPTEN_KEEPALIVE const char* web_actions() {
+    static const std::string json = ActionsJson();
+    return json.c_str();
+}
+
+// The row a key runs, or "".
+EMSCRIPTEN_KEEPALIVE const char* web_row_for_key(const char* key) {
+    const Uoskeva::TActionRow* row = Uoskeva::RowForKey(key);
+    Line = row ? std::string(row->Id) : "";
+    return Line.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t web_run(const char* id) {
+    return Show && Show->Run(id) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t web_is_on(const char* id) {
+    return Show && Show->IsOn(id) ? 1 : 0;
+}
+
+// The rows the page carries out itself, one id a line.
+EMSCRIPTEN_KEEPALIVE void web_screen_rows(const char* ids) {
+    if (!Show) return;
+    std::set<std::string, std::less<>> rows;
+    std::istringstream in(ids);
+    for (std::string id; std::getline(in, id);)
+        if (!id.empty()) rows.insert(id);
+    Show->SetScreenRows(std::move(rows));
+}
+
+// The page's rows that ran since the last call (a key, a press), one id a line.
+EMSCRIPTEN_KEEPALIVE const char* web_screen_requests() {
+    Line.clear();
+    if (Show)
+        for (const std::string& id : Show->TakeScreenRequests())
+            Line += id + '\n';
+    return Line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int32_t web_value(const char* name) {

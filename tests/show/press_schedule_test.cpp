@@ -1,21 +1,25 @@
-// Keys pressed at chosen moments: each runs its entry once its moment has come, in time
-// order, and a key the show does not have is named.
+// Keys pressed at chosen moments: each runs its row once its moment has come, in time order,
+// a key that no row has is named, and a screen's row runs on the window and nowhere else.
 
+#include "actions/press_schedule.h"
 #include "form.h"
 #include "steer/key_press.h"
-#include "steer/press_schedule.h"
+#include "steer/live_presses.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Uoskeva::ReadPresses;
 using Uoskeva::TForm1;
 using Uoskeva::TPressSchedule;
 
+TPressSchedule Schedule(Uoskeva::TShowActions& actions, const char* presses) {
+    return TPressSchedule(actions, Uoskeva::TablePresses(*Uoskeva::ReadPresses(presses)));
+}
+
 TEST(PressSchedule, EachPressRunsItsEntryWhenItsMomentHasCome) {
     TForm1 form;
-    TPressSchedule schedule(form.Actions, *ReadPresses("2:+,1:t,2:+,3:]"));
+    TPressSchedule schedule = Schedule(form.Assembly.Actions(), "2:+,1:t,2:+,3:]");
     EXPECT_FALSE(schedule.UnknownKey());
     schedule.RunDue(999);
     EXPECT_FALSE(form.CheckBox1.isChecked());
@@ -31,9 +35,28 @@ TEST(PressSchedule, EachPressRunsItsEntryWhenItsMomentHasCome) {
 
 TEST(PressSchedule, AKeyWithoutAnEntryIsNamed) {
     TForm1 form;
-    EXPECT_EQ(TPressSchedule(form.Actions, *ReadPresses("1:V,2:Q")).UnknownKey(), "Q");
-    EXPECT_EQ(TPressSchedule(form.Actions, *ReadPresses("1:Ctrl+Q,2:F11")).UnknownKey(),
+    EXPECT_EQ(Schedule(form.Assembly.Actions(), "1:V,2:Q").UnknownKey(), "Q");
+    EXPECT_EQ(Schedule(form.Assembly.Actions(), "1:Ctrl+Q,2:F11,3:Esc,4:Ctrl+=,5:G").UnknownKey(),
               std::nullopt);
+}
+
+// The keys --press reads are the table's, however the command line spells them.
+TEST(PressSchedule, TheCommandLinesSpellingsOfAKeyAreTheTables) {
+    const auto presses = Uoskeva::TablePresses(*Uoskeva::ReadPresses("1:ctrl+q,2:esc,3:f11,4:="));
+    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_EQ(presses[0].Key, "Ctrl+Q");
+    EXPECT_EQ(presses[1].Key, "Esc");
+    EXPECT_EQ(presses[2].Key, "F11");
+    EXPECT_EQ(presses[3].Key, "=");
+}
+
+// A show with no screen (a recording) knows a screen's keys and does nothing with them.
+TEST(PressSchedule, WithoutAScreenItsRowsDoNothing) {
+    Uoskeva::TShowAssembly assembly(nullptr);
+    TPressSchedule schedule = Schedule(assembly.Actions(), "0:W,0:Ctrl+Q,0:G,0:T");
+    EXPECT_FALSE(schedule.UnknownKey());
+    schedule.RunDue(0);
+    EXPECT_TRUE(assembly.Show().Trace());
 }
 
 } // namespace

@@ -199,7 +199,7 @@ describe('the composer', () => {
         const calls = await page.evaluate(() => {
             const { show } = window.oskevaPage;
             const calls = [];
-            for (const method of ['setWords', 'compose', 'action']) {
+            for (const method of ['setWords', 'compose', 'action', 'run']) {
                 if (!show[method]) continue;
                 const real = show[method].bind(show);
                 show[method] = (...args) => {
@@ -216,7 +216,7 @@ describe('the composer', () => {
             return calls;
         });
         const words = calls.findIndex((call) => /^(setWords|compose greeting) NEW$/.test(call));
-        const flies = calls.indexOf('action V');
+        const flies = calls.findIndex((call) => call === 'action V' || call === 'run voeux');
         assert.ok(words >= 0 && flies > words, calls.join(', '));
         await page.close();
     });

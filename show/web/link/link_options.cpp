@@ -1,5 +1,6 @@
 #include "link/link_options.h"
 
+#include "actions/action_table.h"
 #include "link/quoted_excerpt.h"
 #include "options/option_table.h"
 
@@ -29,11 +30,9 @@ template <typename Each> void ForEachLine(const std::string& lines, Each each) {
 
 } // namespace
 
+// The keys a press may name: those of the table of actions.
 bool IsPageKey(const std::string& key) {
-    static const char* const keys[] = {"V", "S", "F", "T", "E", "+", "=", "-", "]", "[", "C", "M"};
-    for (const char* known : keys)
-        if (key == known) return true;
-    return false;
+    return RowForKey(key) != nullptr;
 }
 
 std::string ReadLinkParameter(const std::string& name, const std::string& value,

@@ -5,6 +5,7 @@
 export class Bar {
     constructor(form, show, page) {
         this.show = show;
+        this.page = page;
         const $ = (id) => form.querySelector(`#${id}`);
         this.speed = $('speed');
         this.rockets = $('rockets');
@@ -12,10 +13,10 @@ export class Bar {
         this.trace = $('trace');
         this.controls = [...form.elements];
         form.addEventListener('submit', (event) => event.preventDefault());
-        $('quit').addEventListener('click', () => page.quit());
-        $('greeting').addEventListener('click', () => this.run('V'));
-        $('surprise').addEventListener('click', () => this.run('S'));
-        $('clear').addEventListener('click', () => this.run('E'));
+        $('quit').addEventListener('click', () => this.run('quit'));
+        $('greeting').addEventListener('click', () => this.run('voeux'));
+        $('surprise').addEventListener('click', () => this.run('surprise'));
+        $('clear').addEventListener('click', () => this.run('clear-traces'));
         this.flashes.addEventListener('change', () => this.set('flashes', this.flashes.checked));
         this.trace.addEventListener('change', () => this.set('trace', this.trace.checked));
         for (const [field, name] of [[this.speed, 'speed'], [this.rockets, 'rockets']]) {
@@ -28,8 +29,8 @@ export class Bar {
         this.refresh(true);
     }
 
-    run(key) {
-        this.show.action(key);
+    run(id) {
+        this.page.run(id);
         this.refresh();
     }
 

@@ -16,6 +16,9 @@ export class ContextMenu {
 
     openAt(x, y) {
         this.build();
+        // Only the full-screen element and what it holds are drawn in full screen.
+        const shownIn = document.fullscreenElement ?? document.body;
+        if (this.list.parentElement !== shownIn) shownIn.append(this.list);
         this.list.hidden = false;
         // Kept inside the viewport, as a desktop menu is kept on its screen.
         const width = this.list.offsetWidth;

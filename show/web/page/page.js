@@ -1,6 +1,6 @@
 // The page: the show's module, its bar, keys, menu, view and sound put together. What the
 // page's tests and measurements read is kept in window.oskevaPage.
-import { actionForKey, makeActions } from './actions.js';
+import { Actions } from './actions.js';
 import { Bar } from './bar.js';
 import { Frames } from './frames.js';
 import { lastValue, readParameters, shareLink } from './link.js';
@@ -44,7 +44,7 @@ function wireInput(ctx) {
     };
     document.addEventListener('keydown', (event) => {
         if (state.ended || menu.isOpen() || event.target.closest('input, dialog')) return;
-        const entry = actionForKey(actions, event);
+        const entry = actions.forKey(event);
         if (!entry) return;
         event.preventDefault();
         entry.run();
@@ -68,6 +68,8 @@ function wireInput(ctx) {
 
 function makePage(ctx) {
     return {
+        // The bar's buttons run the rows of the keys and the menu that bear their names.
+        run(id) { ctx.actions.run(id); },
         askWords() { ctx.composer.open(); },
         share() { ctx.sharePanel.open(); },
         // The link as the show is set now, also what only the page holds (sound, fit).
@@ -135,7 +137,11 @@ async function main() {
     ctx.view = new View($('stage'), canvas);
     ctx.view.fit = lastValue(good, 'scale') === 'fit';
     ctx.view.layout();
-    ctx.frames = new Frames(show, canvas, () => ctx.bar.refresh());
+    // A press of the link may run one of the page's own rows in a frame.
+    ctx.frames = new Frames(show, canvas, () => {
+        ctx.actions.takeScreenRequests();
+        ctx.bar.refresh();
+    });
     window.oskevaPage.frames = ctx.frames;
     const startAt = performance.now();
     ctx.frames.upload(show.rectangles(show.start(good)));
@@ -149,8 +155,8 @@ async function main() {
     ctx.sound = new Sound(show);
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
-    ctx.actions = makeActions(ctx);
-    ctx.menu = new ContextMenu($('menu'), ctx.actions, () => {
+    ctx.actions = new Actions(ctx);
+    ctx.menu = new ContextMenu($('menu'), ctx.actions.entries, () => {
         ctx.bar.refresh();
         ctx.page.followIfComposed();
     });

@@ -24,6 +24,12 @@ class ShowModule {
             changes: c('web_changes', 'number', []),
             rgba: c('web_rgba', 'number', []),
             action: c('web_action', 'number', ['string']),
+            actions: c('web_actions', 'string', []),
+            rowForKey: c('web_row_for_key', 'string', ['string']),
+            run: c('web_run', 'number', ['string']),
+            isOn: c('web_is_on', 'number', ['string']),
+            screenRows: c('web_screen_rows', null, ['string']),
+            screenRequests: c('web_screen_requests', 'string', []),
             value: c('web_value', 'number', ['string']),
             setValue: c('web_set_value', null, ['string', 'number']),
             setWords: c('web_set_words', 'string', ['string']),
@@ -89,8 +95,19 @@ class ShowModule {
         return new Uint8ClampedArray(this.m.HEAPU8.buffer, at, SceneWidth * SceneHeight * 4);
     }
 
-    // Runs the entry of a key of the show (V, S, F, T, E, +, -, ], [, C); false if none.
+    // Runs the row of the table of actions that a key runs (V, +, F11…); false if none.
     action(key) { return this.api.action(key) !== 0; }
+    // The table of actions: [{ id, label, section, keys, toggle, show }] in the menu's order.
+    actions() { return JSON.parse(this.api.actions()); }
+    // The id of the row a key (as the table writes it) runs, or ''.
+    rowForKey(key) { return this.api.rowForKey(key); }
+    run(id) { return this.api.run(id) !== 0; }
+    // A toggle of the show's own.
+    isOn(id) { return this.api.isOn(id) !== 0; }
+    // The rows the page carries out itself; the module keeps those it runs (by a press) for
+    // the page to take with screenRequests().
+    screenRows(ids) { this.api.screenRows(ids.join('\n')); }
+    screenRequests() { return this.api.screenRequests().split('\n').filter((id) => id); }
     value(name) { return this.api.value(name); }
     setValue(name, value) { this.api.setValue(name, value); }
     // The greeting's next words; the refusal's line, or '' when taken.
