@@ -39,6 +39,8 @@ class TPageShow {
     void SetValue(const std::string& name, int32_t value);
     // Words for the next "Voeux"; the line that refuses them, or "".
     std::string SetWords(const std::string& words);
+    // The words the greeting flies now (or last flew), as text a screen reader can speak.
+    std::string GreetingWords() const;
     // A rocket at the scene's point (x, y); false when every rocket pool is busy.
     bool Click(int32_t x, int32_t y);
     const float* RenderSound(int32_t frames) { return Sound.Render(frames); }

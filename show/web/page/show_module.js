@@ -24,6 +24,7 @@ class ShowModule {
             value: c('web_value', 'number', ['string']),
             setValue: c('web_set_value', null, ['string', 'number']),
             setWords: c('web_set_words', 'string', ['string']),
+            greetingWords: c('web_greeting_words', 'string', []),
             click: c('web_click', 'number', ['number', 'number']),
             quit: c('web_quit', null, []),
             soundRate: c('web_sound_rate', 'number', []),
@@ -71,6 +72,8 @@ class ShowModule {
     setValue(name, value) { this.api.setValue(name, value); }
     // The greeting's next words; the refusal's line, or '' when taken.
     setWords(words) { return this.api.setWords(words); }
+    // The words the greeting flies now, or last flew.
+    greetingWords() { return this.api.greetingWords(); }
     click(x, y) { return this.api.click(x, y) !== 0; }
     quit() { this.api.quit(); }
 
