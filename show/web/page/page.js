@@ -7,6 +7,8 @@ import { lastValue, readParameters, shareLink } from './link.js';
 import { ContextMenu } from './menu.js';
 import { loadShow } from './show_module.js';
 import { Sound } from './sound.js';
+import { Spoken } from './spoken.js';
+import { LongPress } from './touch.js';
 import { View } from './view.js';
 
 const $ = (id) => document.getElementById(id);
@@ -33,8 +35,10 @@ function wireInput(ctx) {
     });
     $('stage').addEventListener('contextmenu', (event) => {
         event.preventDefault();
-        if (!state.ended) menu.openAt(event.clientX, event.clientY);
+        if (!state.ended && !menu.list.contains(event.target))
+            menu.openAt(event.clientX, event.clientY);
     });
+    wireTouch(ctx);
     $('scene').addEventListener('click', (event) => {
         const point = view.scenePoint(event);
         if (point && !state.ended) show.click(point.x, point.y);
@@ -45,6 +49,38 @@ function wireInput(ctx) {
     };
     document.addEventListener('pointerdown', wake);
     document.addEventListener('keydown', wake);
+}
+
+// Touch: the menu by its button or a long press on the scene; both open the one menu.
+function wireTouch(ctx) {
+    const { menu } = ctx;
+    const button = $('menu-button');
+    new LongPress($('scene'), (x, y) => {
+        if (!state.ended) menu.openAt(x, y);
+    });
+    menu.opener = button;
+    menu.onToggle = (open) => {
+        button.setAttribute('aria-expanded', String(open));
+        if (!open && document.activeElement?.closest('#menu')) $('stage').focus();
+    };
+    button.addEventListener('click', () => {
+        if (menu.isOpen()) return menu.close();
+        if (state.ended) return;
+        // Above the button, so the button stays free to close it.
+        menu.openAbove(button.getBoundingClientRect());
+    });
+}
+
+// Reduced motion: the show's opening picture stays until the viewer plays it.
+function waitForPlay(ctx) {
+    const play = $('play');
+    play.hidden = false;
+    play.focus();
+    play.addEventListener('click', () => {
+        play.hidden = true;
+        $('stage').focus();
+        ctx.frames.start();
+    }, { once: true });
 }
 
 function makePage(ctx) {
@@ -77,6 +113,7 @@ function makePage(ctx) {
             ctx.view.setFullScreen(false);
             ctx.show.quit();
             ctx.bar.disable();
+            $('play').hidden = true;
             $('ended').hidden = false;
         },
     };
@@ -95,7 +132,10 @@ async function main() {
     ctx.view = new View($('stage'), canvas);
     ctx.view.fit = lastValue(good, 'scale') === 'fit';
     ctx.view.layout();
-    ctx.frames = new Frames(show, canvas, () => ctx.bar.refresh());
+    ctx.frames = new Frames(show, canvas, () => {
+        ctx.bar.refresh();
+        ctx.spoken.update();
+    });
     window.oskevaPage.frames = ctx.frames;
     const startAt = performance.now();
     ctx.frames.upload(show.rectangles(show.start(good)));
@@ -107,6 +147,8 @@ async function main() {
     }
     window.oskevaPage.firstFrameMs = performance.now();
     ctx.sound = new Sound(show);
+    ctx.sound.followVisibility();
+    ctx.spoken = new Spoken($('spoken'), show);
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
     ctx.actions = makeActions(ctx);
@@ -114,7 +156,8 @@ async function main() {
     wireInput(ctx);
     ctx.view.onChange = () => ctx.bar.refresh();
     $('stage').focus();
-    ctx.frames.start();
+    if (matchMedia('(prefers-reduced-motion: reduce)').matches) waitForPlay(ctx);
+    else ctx.frames.start();
     Object.assign(window.oskevaPage, { ready: true, sound: ctx.sound, view: ctx.view, show });
 }
 
