@@ -119,6 +119,11 @@ function makePage(ctx) {
     };
 }
 
+// Resolves once the browser has painted what is on the page now.
+function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+}
+
 async function main() {
     const show = await loadShow();
     window.oskevaPage.moduleMs = performance.now();
@@ -151,6 +156,9 @@ async function main() {
     ctx.spoken = new Spoken($('spoken'), show);
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
+    // The opening picture is painted before the rest of the page is wired: a phone shows it
+    // a frame sooner, and nothing can be pressed in that frame anyway.
+    await afterPaint();
     ctx.actions = makeActions(ctx);
     ctx.menu = new ContextMenu($('menu'), ctx.actions, () => ctx.bar.refresh());
     wireInput(ctx);

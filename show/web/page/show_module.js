@@ -6,8 +6,25 @@ export const SceneWidth = 605;
 export const SceneHeight = 386;
 
 export async function loadShow() {
-    const module = await createOskeva();
+    let failed;
+    const failure = new Promise((_, reject) => { failed = reject; });
+    const module = await Promise.race([createOskeva(compiledEarly(failed)), failure]);
     return new ShowModule(module);
+}
+
+// The code the page began to compile as it opened, instantiated with the module's imports
+// (code that cannot be compiled fails the load); a page without it (a test's own) lets the
+// module fetch and compile its code itself.
+function compiledEarly(failed) {
+    const compiled = window.oskevaWasm;
+    if (!compiled) return {};
+    return {
+        instantiateWasm(imports, receive) {
+            compiled.then(async (code) => receive(await WebAssembly.instantiate(code, imports), code))
+                .catch(failed);
+            return {};
+        },
+    };
 }
 
 class ShowModule {
