@@ -25,8 +25,13 @@ const Desktop = { viewport: { width: 1280, height: 800 } };
 const Throttle = 6;
 const ticksPerSecond = 100; // Linux's USER_HZ
 
-const median = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const half = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+};
 const list = (values) => values.map((v) => v.toFixed(0)).join(' ');
+const list1 = (values) => values.map((v) => v.toFixed(1)).join(' ');
 
 // One site: the page at /page/, its floor at /floor/, the peer at /peer/.
 async function site() {
@@ -174,9 +179,10 @@ async function floor(origin, seconds, rounds) {
             `(load ${readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ')})`);
     }
     const ratios = show.map((s, i) => s / base[i]);
-    console.log(`all of the browser's CPU over ${seconds} s, ${rounds} rounds: page ${median(show).toFixed(1)} %, ` +
-        `floor ${median(base).toFixed(1)} %, ratio ${(median(show) / median(base)).toFixed(2)} ` +
-        `(per round ${ratios.map((r) => r.toFixed(2)).join(' ')})`);
+    console.log(`all of the browser's CPU over ${seconds} s, ${rounds} rounds: page ${median(show).toFixed(1)} % ` +
+        `(${list1(show)}), floor ${median(base).toFixed(1)} % (${list1(base)}), ratio of the medians ` +
+        `${(median(show) / median(base)).toFixed(2)}, median of the rounds' ratios ${median(ratios).toFixed(2)} ` +
+        `(${ratios.map((r) => r.toFixed(2)).join(' ')})`);
 }
 
 const served = await site();

@@ -224,7 +224,13 @@ describe('everything by touch', () => {
             assert.ok(box.y >= 0 && box.y + box.height <= 568 && box.height >= 44, `${text}: ${JSON.stringify(box)}`);
             await item.tap();
             assert.equal(await page.locator('#menu').isVisible(), false, text);
-            if (await page.locator('dialog[open]').count()) await page.keyboard.press('Escape');
+            const dialog = page.locator('dialog[open]');
+            if (await dialog.count()) {
+                // Its words and fields fit the screen.
+                const size = await dialog.evaluate((d) => [d.getBoundingClientRect().right, d.scrollWidth, d.clientWidth]);
+                assert.ok(size[0] <= 320 && size[1] <= size[2], `${text}: ${size}`);
+                await page.keyboard.press('Escape');
+            }
             if (text === 'Trace') assert.equal(await value(page, 'trace'), 1);
             if (text === 'Sound') assert.equal(await value(page, 'sound'), 1);
             if (text === 'Full screen') await page.waitForFunction(() => document.fullscreenElement !== null);
