@@ -23,6 +23,12 @@
 
 namespace Uoskeva::Web {
 
+namespace {
+// The letters the pictures' catalogue holds for the greeting when no words of one's own were
+// given.
+constexpr const char* DefaultGreetingWords = "HAPPY NEW YEAR";
+} // namespace
+
 // The show's core put together for the page: its driver (on the page's clock, or on a
 // simulated one for a still picture), its countdown, its actions and the presses the link
 // asks for.
@@ -209,6 +215,15 @@ std::string TPageShow::Compose(const std::string& name, const std::string& value
     if (name == "countdown") Parts->Countdown.Start(options.CountdownTime);
     TakeChanges();
     return refusal;
+}
+
+std::string TPageShow::GreetingWords() const {
+    const auto& own = Parts->Show.OwnGreeting().Words();
+    if (!own) return DefaultGreetingWords;
+    std::string words;
+    for (const std::string& character : *own)
+        words += character;
+    return words;
 }
 
 bool TPageShow::Click(int32_t x, int32_t y) {

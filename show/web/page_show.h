@@ -60,6 +60,9 @@ class TPageShow {
     // that refuses it, or "". An empty zone is the viewer's own; a zone counts from the
     // countdown's next start.
     std::string Compose(const std::string& name, const std::string& value);
+
+    // The words the greeting flies now (or last flew), as text a screen reader can speak.
+    std::string GreetingWords() const;
     // A rocket at the scene's point (x, y); false when every rocket pool is busy.
     bool Click(int32_t x, int32_t y);
     const float* RenderSound(int32_t frames) { return Sound.Render(frames); }

@@ -162,6 +162,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_compose(const char* name, const char* value
     return Line.c_str();
 }
 
+// What the page's live region reads out when the greeting flies in.
+EMSCRIPTEN_KEEPALIVE const char* web_greeting_words() {
+    Line = Show ? Show->GreetingWords() : "";
+    return Line.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t web_click(int32_t x, int32_t y) {
     return Show && Show->Click(x, y) ? 1 : 0;
 }

@@ -40,3 +40,31 @@ export async function openShow(context, url) {
     await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
     return { page, errors };
 }
+
+// Chromium's emulation of a device: `viewport`, and for a phone `deviceScaleFactor`, `isMobile`
+// and `hasTouch` (a coarse pointer); `reducedMotion: 'reduce'` for the viewer who asks for it.
+// A fresh profile each time, as openBrowser's.
+export async function openDevice(device) {
+    const profile = await mkdtemp(join(tmpdir(), 'oskeva-chromium-'));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: process.env.OSKEVA_CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        args: ChromiumFlags,
+        ...device,
+    });
+    return {
+        context,
+        profile,
+        async close() {
+            await context.close();
+            await rm(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+// The phones the page is tried on: held upright, turned, and the narrowest still made.
+export const Phones = {
+    upright: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    turned: { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    narrow: { viewport: { width: 320, height: 568 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};

@@ -1,13 +1,24 @@
 // The scene's context menu: the entries of the keys' list in their sections, each with its
 // key; a toggle's check mark is read when the menu opens, so it shows the state however it
 // was changed (the bar, a key, the link).
+// The bar's French captions say which of the entries' words are French, so a screen reader
+// speaks them in French in the menu too.
+function frenchCaptions() {
+    return new Set([...document.querySelectorAll('#bar [lang="fr"]')].map((e) => e.textContent));
+}
+
 export class ContextMenu {
     constructor(list, actions, afterRun) {
         this.list = list;
         this.actions = actions;
         this.afterRun = afterRun;
+        // The button that opens the menu by touch toggles it itself.
+        this.opener = null;
+        this.onToggle = () => {};
         document.addEventListener('pointerdown', (event) => {
-            if (!this.list.hidden && !this.list.contains(event.target)) this.close();
+            if (this.list.hidden || this.list.contains(event.target)) return;
+            if (this.opener?.contains(event.target)) return;
+            this.close();
         });
         this.list.addEventListener('keydown', (event) => this.onKey(event));
     }
@@ -16,9 +27,7 @@ export class ContextMenu {
 
     openAt(x, y) {
         this.build();
-        // Only the full-screen element and what it holds are drawn in full screen.
-        const shownIn = document.fullscreenElement ?? document.body;
-        if (this.list.parentElement !== shownIn) shownIn.append(this.list);
+        this.list.style.maxHeight = '';
         this.list.hidden = false;
         // Kept inside the viewport, as a desktop menu is kept on its screen.
         const width = this.list.offsetWidth;
@@ -26,10 +35,27 @@ export class ContextMenu {
         this.list.style.left = `${Math.max(0, Math.min(x, innerWidth - width))}px`;
         this.list.style.top = `${Math.max(0, Math.min(y, innerHeight - height))}px`;
         this.list.querySelector('li[tabindex]')?.focus();
+        this.onToggle(true);
+    }
+
+    // Opened from a button: its bottom right on the button's top right, as tall as the room
+    // above allows (it scrolls when it needs more).
+    openAbove(box) {
+        this.build();
+        this.list.hidden = false;
+        this.list.style.maxHeight = `${Math.max(box.top - 4, 100)}px`;
+        const width = this.list.offsetWidth;
+        const height = this.list.offsetHeight;
+        this.list.style.left = `${Math.max(0, Math.min(box.right - width, innerWidth - width))}px`;
+        this.list.style.top = `${Math.max(0, box.top - 4 - height)}px`;
+        this.list.querySelector('li[tabindex]')?.focus();
+        this.onToggle(true);
     }
 
     close() {
+        if (this.list.hidden) return;
         this.list.hidden = true;
+        this.onToggle(false);
     }
 
     build() {
@@ -54,6 +80,7 @@ export class ContextMenu {
         if (entry.checked) li.setAttribute('aria-checked', String(entry.checked()));
         const text = document.createElement('span');
         text.textContent = entry.text;
+        if (frenchCaptions().has(entry.text)) text.lang = 'fr';
         const key = document.createElement('kbd');
         key.textContent = entry.shows;
         li.append(text, key);

@@ -10,6 +10,8 @@ import { SharePanel } from './share.js';
 import { keepOffline } from './offline.js';
 import { loadShow } from './show_module.js';
 import { Sound } from './sound.js';
+import { Spoken } from './spoken.js';
+import { LongPress } from './touch.js';
 import { View } from './view.js';
 
 const $ = (id) => document.getElementById(id);
@@ -52,8 +54,10 @@ function wireInput(ctx) {
     });
     $('stage').addEventListener('contextmenu', (event) => {
         event.preventDefault();
-        if (!state.ended) menu.openAt(event.clientX, event.clientY);
+        if (!state.ended && !menu.list.contains(event.target))
+            menu.openAt(event.clientX, event.clientY);
     });
+    wireTouch(ctx);
     $('scene').addEventListener('click', (event) => {
         const point = view.scenePoint(event);
         if (point && !state.ended) show.click(point.x, point.y);
@@ -64,6 +68,38 @@ function wireInput(ctx) {
     };
     document.addEventListener('pointerdown', wake);
     document.addEventListener('keydown', wake);
+}
+
+// Touch: the menu by its button or a long press on the scene; both open the one menu.
+function wireTouch(ctx) {
+    const { menu } = ctx;
+    const button = $('menu-button');
+    new LongPress($('scene'), (x, y) => {
+        if (!state.ended) menu.openAt(x, y);
+    });
+    menu.opener = button;
+    menu.onToggle = (open) => {
+        button.setAttribute('aria-expanded', String(open));
+        if (!open && document.activeElement?.closest('#menu')) $('stage').focus();
+    };
+    button.addEventListener('click', () => {
+        if (menu.isOpen()) return menu.close();
+        if (state.ended) return;
+        // Above the button, so the button stays free to close it.
+        menu.openAbove(button.getBoundingClientRect());
+    });
+}
+
+// Reduced motion: the show's opening picture stays until the viewer plays it.
+function waitForPlay(ctx) {
+    const play = $('play');
+    play.hidden = false;
+    play.focus();
+    play.addEventListener('click', () => {
+        play.hidden = true;
+        $('stage').focus();
+        ctx.frames.start();
+    }, { once: true });
 }
 
 function makePage(ctx) {
@@ -118,9 +154,15 @@ function makePage(ctx) {
             ctx.view.setFullScreen(false);
             ctx.show.quit();
             ctx.bar.disable();
+            $('play').hidden = true;
             $('ended').hidden = false;
         },
     };
+}
+
+// Resolves once the browser has painted what is on the page now.
+function afterPaint() {
+    return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 }
 
 async function main() {
@@ -141,6 +183,7 @@ async function main() {
     ctx.frames = new Frames(show, canvas, () => {
         ctx.actions.takeScreenRequests();
         ctx.bar.refresh();
+        ctx.spoken.update();
     });
     window.oskevaPage.frames = ctx.frames;
     const startAt = performance.now();
@@ -153,8 +196,13 @@ async function main() {
     }
     window.oskevaPage.firstFrameMs = performance.now();
     ctx.sound = new Sound(show);
+    ctx.sound.followVisibility();
+    ctx.spoken = new Spoken($('spoken'), show);
     ctx.page = makePage(ctx);
     ctx.bar = new Bar($('bar'), show, ctx.page);
+    // The opening picture is painted before the rest of the page is wired: a phone shows it
+    // a frame sooner, and nothing can be pressed in that frame anyway.
+    await afterPaint();
     ctx.actions = new Actions(ctx);
     ctx.menu = new ContextMenu($('menu'), ctx.actions.entries, () => {
         ctx.bar.refresh();
@@ -171,7 +219,8 @@ async function main() {
     wireInput(ctx);
     ctx.view.onChange = () => ctx.bar.refresh();
     $('stage').focus();
-    ctx.frames.start();
+    if (matchMedia('(prefers-reduced-motion: reduce)').matches) waitForPlay(ctx);
+    else ctx.frames.start();
     Object.assign(window.oskevaPage, { ready: true, sound: ctx.sound, view: ctx.view, show });
     window.oskevaPage.offline = keepOffline();
 }

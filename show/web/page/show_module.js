@@ -6,8 +6,25 @@ export const SceneWidth = 605;
 export const SceneHeight = 386;
 
 export async function loadShow() {
-    const module = await createOskeva();
+    let failed;
+    const failure = new Promise((_, reject) => { failed = reject; });
+    const module = await Promise.race([createOskeva(compiledEarly(failed)), failure]);
     return new ShowModule(module);
+}
+
+// The code the page began to compile as it opened, instantiated with the module's imports
+// (code that cannot be compiled fails the load); a page without it (a test's own) lets the
+// module fetch and compile its code itself.
+function compiledEarly(failed) {
+    const compiled = window.oskevaWasm;
+    if (!compiled) return {};
+    return {
+        instantiateWasm(imports, receive) {
+            compiled.then(async (code) => receive(await WebAssembly.instantiate(code, imports), code))
+                .catch(failed);
+            return {};
+        },
+    };
 }
 
 class ShowModule {
@@ -34,6 +51,7 @@ class ShowModule {
             setValue: c('web_set_value', null, ['string', 'number']),
             setWords: c('web_set_words', 'string', ['string']),
             compose: c('web_compose', 'string', ['string', 'string']),
+            greetingWords: c('web_greeting_words', 'string', []),
             click: c('web_click', 'number', ['number', 'number']),
             quit: c('web_quit', null, []),
             soundRate: c('web_sound_rate', 'number', []),
@@ -115,6 +133,8 @@ class ShowModule {
     // The link's greeting, year, zone or countdown, applied while the show runs; the refusal's
     // line, or '' when taken. countdown stops with setValue('countdown', 0).
     compose(name, value) { return this.api.compose(name, value); }
+    // The words the greeting flies now, or last flew.
+    greetingWords() { return this.api.greetingWords(); }
     click(x, y) { return this.api.click(x, y) !== 0; }
     quit() { this.api.quit(); }
 

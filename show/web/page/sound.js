@@ -52,6 +52,16 @@ export class Sound {
         this.framesRendered += output.length;
     }
 
+    // A hidden tab is silent: its pictures stop, so its sound stops with them, and comes back
+    // when the tab is shown again if sound is still on.
+    followVisibility() {
+        document.addEventListener('visibilitychange', () => {
+            if (!this.context) return;
+            if (document.hidden) this.context.suspend();
+            else if (this.isOn()) this.context.resume();
+        });
+    }
+
     close() {
         if (this.context) this.context.close();
         this.context = null;

@@ -1,6 +1,9 @@
-// How the scene's 605 x 386 pixels fill the page: by whole factors with sharp pixels (the
-// zoom of the window, or the largest factor that fits in full screen), or smoothly as large
-// as the proportions allow ("fit"). Full screen goes through the browser's Fullscreen API.
+// How the scene's 605 x 386 pixels fill the page. By default, the largest whole factor that
+// fits the stage, with sharp pixels; where not even one whole scene fits (a phone), smaller,
+// smoothed, with the proportions kept. "Fit" is smooth at any size, as large as the
+// proportions allow; a zoom chosen with Ctrl+=/Ctrl+-/Ctrl+0 is kept (the stage scrolls to what
+// it does not show) except in full screen, which fits. The view follows every resize of the stage, a phone's turn included. Full screen
+// goes through the browser's Fullscreen API.
 import { SceneWidth, SceneHeight } from './show_module.js';
 
 export const MaxZoom = 8;
@@ -10,7 +13,7 @@ export class View {
         this.stage = stage;
         this.canvas = canvas;
         this.fit = false;
-        this.zoom = 1;
+        this.chosenZoom = null; // null: the largest whole factor that fits
         this.onChange = () => {};
         new ResizeObserver(() => this.layout()).observe(stage);
         document.addEventListener('fullscreenchange', () => {
@@ -38,30 +41,38 @@ export class View {
         this.onChange();
     }
 
+    // The whole factor shown now, which Ctrl+= and Ctrl+- step from.
+    get zoom() { return this.chosenZoom ?? Math.max(1, Math.floor(this.fits())); }
+
     setZoom(zoom) {
-        this.zoom = Math.min(Math.max(zoom, 1), MaxZoom);
+        this.chosenZoom = Math.min(Math.max(zoom, 1), MaxZoom);
         this.layout();
         this.onChange();
     }
 
-    // The factor from scene pixels to CSS pixels.
-    factor() {
+    // The largest factor from scene pixels to CSS pixels that shows the whole scene.
+    fits() {
         const width = this.stage.clientWidth || SceneWidth;
         const height = this.stage.clientHeight || SceneHeight;
-        const fits = Math.min(width / SceneWidth, height / SceneHeight);
-        if (this.fit) return Math.max(fits, 0.1);
-        if (this.fullScreen()) return Math.max(1, Math.floor(fits));
-        return this.zoom;
+        return Math.max(Math.min(width / SceneWidth, height / SceneHeight), 0.1);
+    }
+
+    factor() {
+        const fits = this.fits();
+        if (this.fit) return fits;
+        if (this.chosenZoom !== null && !this.fullScreen()) return this.chosenZoom;
+        return fits < 1 ? fits : Math.floor(fits);
     }
 
     layout() {
         const factor = this.factor();
-        this.canvas.classList.toggle('fit', this.fit);
-        this.canvas.classList.toggle('whole', !this.fit);
-        // Whole factors of device pixels where the screen has more than one per CSS pixel
-        // only when it is itself whole; otherwise the browser's own rounding decides.
-        this.canvas.style.width = `${SceneWidth * factor}px`;
-        this.canvas.style.height = `${SceneHeight * factor}px`;
+        const whole = Number.isInteger(factor);
+        this.canvas.classList.toggle('fit', !whole);
+        this.canvas.classList.toggle('whole', whole);
+        // Rounded down, so a smooth fit never overflows the stage by a fraction of a pixel
+        // (which would bring scroll bars, a smaller stage, and a smaller fit again).
+        this.canvas.style.width = `${Math.floor(SceneWidth * factor)}px`;
+        this.canvas.style.height = `${Math.floor(SceneHeight * factor)}px`;
     }
 
     // A pointer's place in scene pixels, or null outside the scene.
