@@ -80,7 +80,7 @@ export class Composer {
         setParameter(state.params, 'greeting', words);
         this.host.changed();
         clearTimeout(this.flyTimer);
-        if (fly) this.flyTimer = setTimeout(() => show.action('V'), FlyAfterMs);
+        if (fly) this.flyTimer = setTimeout(() => show.run('voeux'), FlyAfterMs);
     }
 
     takeYear() {
