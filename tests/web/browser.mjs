@@ -2,29 +2,30 @@
 // outside the machine is asked about.
 import { chromium } from 'playwright-core';
 import { mkdtemp, rm } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+
+// The built page the tests run against (OSKEVA_WEB_DIR, else build/web); a test file exits 77,
+// skipped, when it was not built.
+export function builtPage() {
+    const dir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
+    if (!existsSync(join(dir, 'index.html'))) {
+        console.log(`no page in ${dir}: build it with scripts/build-web.sh`);
+        process.exit(77);
+    }
+    return dir;
+}
 
 export const ChromiumFlags = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
     '--no-first-run', '--disable-background-networking', '--disable-component-update',
     '--disable-sync'];
 
 export async function openBrowser() {
-    const profile = await mkdtemp(join(tmpdir(), 'oskeva-chromium-'));
-    const context = await chromium.launchPersistentContext(profile, {
-        executablePath: process.env.OSKEVA_CHROMIUM ?? '/usr/bin/chromium',
-        headless: true,
-        args: ChromiumFlags,
-        viewport: { width: 800, height: 600 },
-    });
-    return {
-        context,
-        profile,
-        async close() {
-            await context.close();
-            await rm(profile, { recursive: true, force: true });
-        },
-    };
+    return openDevice({ viewport: { width: 800, height: 600 } });
 }
 
 // A page of the show, ready to be steered; its console errors and failed loads are kept.

@@ -8,23 +8,16 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
 import { appendFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { openBrowser, openShow } from './browser.mjs';
+import { builtPage, checkout, openBrowser, openShow } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const jsQR = createRequire(import.meta.url)('jsqr');
-const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
-if (!existsSync(join(pageDir, 'index.html'))) {
-    console.log(`no page in ${pageDir}: build it with scripts/build-web.sh`);
-    process.exit(77);
-}
+const pageDir = builtPage();
 
 let browser;
 let site;

@@ -5,18 +5,10 @@
 // Exits 77 (skipped) when the page was not built.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { openBrowser } from './browser.mjs';
+import { builtPage, openBrowser } from './browser.mjs';
 import { serve } from './serve.mjs';
 
-const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
-if (!existsSync(join(pageDir, 'index.html'))) {
-    console.log(`no page in ${pageDir}: build it with scripts/build-web.sh`);
-    process.exit(77);
-}
+const pageDir = builtPage();
 
 let browser;
 let site;
