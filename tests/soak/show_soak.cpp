@@ -13,6 +13,7 @@
 #include "parts/greeting.h"
 #include "parts/launcher.h"
 #include "parts/tower.h"
+#include "platform_qt/qt_platform.h"
 #include "restless_user.h"
 #include "test_support.h"
 
@@ -24,7 +25,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
-#include <sprites/qt/services.h>
 
 #include <malloc.h>
 
@@ -360,7 +360,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    Sprites::QtPlatform::InstallServices();
+    Uoskeva::InstallQtPlatform();
     std::printf("seed %u, %llu ticks\n", options->Seed,
                 static_cast<unsigned long long>(options->Ticks));
 
