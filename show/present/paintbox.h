@@ -25,7 +25,7 @@ class TPaintBox : public QWidget {
     TShowScene& Source() const { return Scene; }
     const Sprites::TBitmap& FrontBuffer() const { return Scene.FrontBuffer(); }
 
-    // The next paint event first runs the scene's whole repaint.
+    // Owes the scene a whole repaint: the next Flush asks for the paint event that runs it.
     void Invalidate() { Scene.Invalidate(); }
     // Takes what the scene owes: a whole repaint becomes a request for a paint event, where
     // it runs, and the damage collected on the canvas one repaint request. The event loop

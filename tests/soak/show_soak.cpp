@@ -276,12 +276,14 @@ class TSoak {
     }
 
     // One display frame on the show's simulated clock (the launcher whenever its interval
-    // has passed, then the frame), and one turn of the event loop for paints and input. The
+    // has passed, then the frame), what the scene owes taken by the paint box as before the
+    // event loop waits, and one turn of the loop for paints and input. The
     // form's own timers stay at rest, so that a seed replays the same run (all but the
     // fountains' start angles, which come from the clock).
     void TimerEvent() {
         Driver().Advance();
         ++Report.Events;
+        Form.PaintBox1.Flush();
         QCoreApplication::processEvents();
     }
 
