@@ -5,14 +5,12 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <sprites/qt/services.h>
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -32,9 +32,11 @@ class TDrivenShow {
         QCoreApplication::processEvents();
     }
 
-    // One display frame: the launcher when its wait is over, the parts' ticks, the repaint.
+    // One display frame: the launcher when its wait is over, the parts' ticks, the repaint,
+    // taken by the paint box as the event loop has it do before it waits.
     void Event() {
         Form->Assembly.Driver().Advance();
+        Form->PaintBox1.Flush();
         QCoreApplication::sendPostedEvents();
         ++Events;
     }

@@ -84,10 +84,6 @@ void TForm1::SetUpControls() {
 
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
-    // Each frame's changes reach the screen, whichever clock runs the show.
-    Assembly.Driver().AfterEvent().Add([this](TShowDriver::TEvent event) {
-        if (event == TShowDriver::TEvent::Frame) PaintBox1.Flush();
-    });
 }
 
 // After FormCreate, so the initial states of the controls run no handler; from then on a

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <sprites/qt/services.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -90,7 +89,6 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     std::optional<Uoskeva::TApplicationStart> starting(std::in_place);
     QApplication app(argc, argv);
     starting.reset();
-    Sprites::QtPlatform::InstallServices();
     // Before any window shows or any picture is filmed, but only an application knows the
     // fonts: for a greeting of the user's own it was asked before the display opened.
     if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont))

@@ -1,20 +1,18 @@
 #include "scene.h"
 
+#include <sprites/album.h>
+
 namespace Uoskeva {
 
 TShowScene::TShowScene(int32_t width, int32_t height) : Front(width, height) {
     Front.Canvas().Damage = &Damage;
 }
 
-void TShowScene::Invalidate() {
-    RepaintAll = true;
-    if (OnInvalidate) OnInvalidate();
-}
-
 bool TShowScene::RepaintIfPending() {
     if (!RepaintAll) return false;
     RepaintAll = false;
-    if (OnRepaint) OnRepaint();
+    ++Repaints;
+    if (Album) Album->Paint(Album->GetRect());
     return true;
 }
 

@@ -3,13 +3,18 @@
 // copies changed since a view last took them, and whether the whole scene must be drawn
 // again first (after a take-off, a landing, "Effacer traces"). It belongs to the show, not
 // to a widget, so that a window, a zoomed or full-screen view, a screen saver or a recording
-// can each present it.
+// can each present it. The scene only records what is owed; whoever presents asks for it
+// after each event (TakeChanges, or RepaintIfPending in a paint event), and the whole repaint
+// runs then, on the album the show drew the scene with.
 
 #include <sprites/surface.h>
 
 #include <cstdint>
-#include <functional>
 #include <vector>
+
+namespace Sprites {
+class TAlbum;
+}
 
 namespace Uoskeva {
 
@@ -25,12 +30,18 @@ class TShowScene {
     Sprites::TCanvas& Canvas() { return Front.Canvas(); }
     const Sprites::TBitmap& FrontBuffer() const { return Front; }
 
-    // The whole scene is drawn again (OnRepaint) before it is next shown. The first showing
-    // is such a whole repaint too.
-    void Invalidate();
+    // The album whose Paint draws the whole scene; nullptr once it is gone, after which a
+    // whole repaint owed draws nothing.
+    void PaintWith(Sprites::TAlbum* album) { Album = album; }
+
+    // The whole scene is drawn again before it is next shown. The first showing is such a
+    // whole repaint too.
+    void Invalidate() { RepaintAll = true; }
     bool RepaintPending() const { return RepaintAll; }
     // Runs the whole repaint Invalidate asked for, if it has not run yet; true when it ran.
     bool RepaintIfPending();
+    // The whole repaints run so far: what a guard counts to see that each one owed ran once.
+    int64_t WholeRepaints() const { return Repaints; }
 
     bool HasDamage() const { return !Damage.Empty(); }
     // The rectangles changed since the last call, merged into tiles.
@@ -41,16 +52,12 @@ class TShowScene {
     int32_t DamageTileSize() const { return Damage.TileSize(); }
     void SetDamageTileSize(int32_t size) { Damage.SetTileSize(size); }
 
-    // Draws the whole scene (the album's Paint); the show sets it.
-    std::function<void()> OnRepaint;
-    // Tells whoever presents the scene that a whole repaint is owed (a widget asks Qt for a
-    // paint event, where it runs).
-    std::function<void()> OnInvalidate;
-
   private:
     Sprites::TBitmap Front;
     Sprites::TDamage Damage;
+    Sprites::TAlbum* Album = nullptr;
     bool RepaintAll = true;
+    int64_t Repaints = 0;
 };
 
 } // namespace Uoskeva

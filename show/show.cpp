@@ -56,7 +56,7 @@ TShow::TShow(TShowClock& clock) : ShowClock(clock) {
                               towerX,          towerY};
     Parts = std::make_unique<TParts>(*SceneAlbum, tower, Font, OwnWords, Cues, SceneCenterX());
 
-    SceneBuffers.OnRepaint = [this] { PaintScene(); };
+    SceneBuffers.PaintWith(SceneAlbum.get());
     ShowClock.SetLaunchInterval(FirstLaunchMs);
 }
 
@@ -67,6 +67,7 @@ TShow::~TShow() {
 // The pools erase their sprites onto the scene, which outlives the album.
 void TShow::FreeScene() {
     Parts.reset();
+    SceneBuffers.PaintWith(nullptr);
     SceneAlbum.reset();
     Sky.reset();
 }

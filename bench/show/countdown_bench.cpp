@@ -38,8 +38,10 @@ void BM_TimerEvent(benchmark::State& state) {
     if (state.range(0) == 2) now = local.WhenShowing({2026, 12, 31}, {23, 59, 51}) + 500;
     form->CountdownShow.SetClock([&now] { return now; });
     if (state.range(0) > 0) form->CountdownShow.Start(std::nullopt);
-    for (auto _ : state)
+    for (auto _ : state) {
         form->Timer1Timer();
+        form->PaintBox1.Flush(); // as the event loop does after each event
+    }
 }
 BENCHMARK(BM_TimerEvent)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 

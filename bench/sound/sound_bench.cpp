@@ -57,6 +57,7 @@ void BM_ShowFrame(benchmark::State& state) {
     form.Assembly.Sound().SetOn(sound);
     for (auto _ : state) {
         form.Assembly.Driver().Advance();
+        form.PaintBox1.Flush(); // as the event loop does after each frame
         if (sink != nullptr) sink->RenderFrame();
     }
 }

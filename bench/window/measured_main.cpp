@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
-#include <sprites/qt/services.h>
 
 #include <cstdio>
 #include <ctime>
@@ -72,7 +71,6 @@ class FrameCounter : public QObject {
 int main(int argc, char** argv) {
     Uoskeva::ChooseEventLoop(); // as the program itself
     QApplication app(argc, argv);
-    Sprites::QtPlatform::InstallServices();
     Uoskeva::InstallQtPlatform();
     double seconds = 30;
     int speed = -1;

@@ -67,8 +67,12 @@ class TQtServices final : public TPlatformServices {
 
 } // namespace
 
+std::unique_ptr<TPlatformServices> MakeServices() {
+    return std::make_unique<TQtServices>();
+}
+
 void InstallServices() {
-    InstallPlatformServices(std::make_unique<TQtServices>());
+    InstallPlatformServices(MakeServices());
 }
 
 } // namespace Sprites::QtPlatform

@@ -1,16 +1,24 @@
 #include "platform_qt/qt_platform.h"
 
+#include "platform/platform.h"
 #include "platform_qt/qt_text.h"
 #include "platform_qt/qt_time_zones.h"
+#include "sound/device_sink.h"
+
+#include <sprites/qt/services.h>
 
 #include <memory>
 
 namespace Uoskeva {
 
 void InstallQtPlatform() {
-    InstallTimeZones(std::make_unique<TQtTimeZones>());
-    InstallTextCutter(std::make_unique<TQtTextCutter>());
-    InstallTextDrawer(std::make_unique<TQtTextDrawer>());
+    TPlatform desktop;
+    desktop.TextAndPictures = Sprites::QtPlatform::MakeServices();
+    desktop.Zones = std::make_unique<TQtTimeZones>();
+    desktop.Cutter = std::make_unique<TQtTextCutter>();
+    desktop.Lines = std::make_unique<TQtTextDrawer>();
+    desktop.SoundDevice = Sound::DeviceSink;
+    InstallPlatform(std::move(desktop));
 }
 
 } // namespace Uoskeva

@@ -1,7 +1,7 @@
 #pragma once
-// The show's platform on the desktop: Qt's time zones and text, installed once at start-up,
-// before the command line is read. Only the line drawer needs the application object, and
-// only once it is asked for a font.
+// The show's platform on the desktop: Qt's text, pictures, time zones and cutting of text, and
+// OpenAL for the sound, installed once at start-up, before the command line is read. Only the
+// text needs the application object, and only once it is asked for a font.
 
 namespace Uoskeva {
 

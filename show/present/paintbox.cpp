@@ -37,26 +37,24 @@ constexpr int32_t ScaledTileSize = 16;
 
 TPaintBox::TPaintBox(TShowScene& scene, QWidget* parent) : QWidget(parent), Scene(scene) {
     setFixedSize(Scene.Width(), Scene.Height());
-    Scene.OnInvalidate = [this] {
-        if (CurrentView)
-            CurrentView->update();
-        else
-            update();
-    };
     // Every pixel comes from the front buffer: nothing for Qt to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    // Whatever handler drew on the canvas, its damage reaches the window before the event
-    // loop waits again.
+    // Whatever event drew on the canvas (a timer's, a key's, a click's), what it owes reaches
+    // the window before the event loop waits again: the one route from the scene to the
+    // screen.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TPaintBox::Flush);
 }
 
-TPaintBox::~TPaintBox() {
-    Scene.OnInvalidate = nullptr;
-}
-
 void TPaintBox::Flush() {
+    // The whole repaint runs in the paint event it asks for, where it is presented at once.
+    if (Scene.RepaintPending()) {
+        if (CurrentView)
+            CurrentView->update();
+        else
+            update();
+    }
     if (!Scene.HasDamage()) return;
     Present(Scene.TakeDamage());
     // A view's size (and so its scale) settles after it is shown.

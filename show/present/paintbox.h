@@ -21,14 +21,15 @@ namespace Uoskeva {
 class TPaintBox : public QWidget {
   public:
     TPaintBox(TShowScene& scene, QWidget* parent);
-    ~TPaintBox() override;
 
     TShowScene& Source() const { return Scene; }
     const Sprites::TBitmap& FrontBuffer() const { return Scene.FrontBuffer(); }
 
-    // The next paint event first runs the scene's whole repaint.
+    // Owes the scene a whole repaint: the next Flush asks for the paint event that runs it.
     void Invalidate() { Scene.Invalidate(); }
-    // Turns the damage collected on the canvas into one repaint request.
+    // Takes what the scene owes: a whole repaint becomes a request for a paint event, where
+    // it runs, and the damage collected on the canvas one repaint request. The event loop
+    // calls it before it waits.
     void Flush();
 
     // Shows the scene on `view` from now on (nullptr: on this widget again).

@@ -1,7 +1,7 @@
 #pragma once
-// The sound device a show plays on unless told otherwise: on the desktop, OpenAL on a thread of
-// its own. A platform without such a device (a web page, which plays through Web Audio) links
-// its own definition and hands the show a sink maker of its own.
+// The desktop's sound device: OpenAL on a thread of its own. The desktop's platform installs
+// it (platform/platform.h); a platform without such a device (a web page, which plays through
+// Web Audio) installs none and hands its show a sink maker of its own.
 
 #include "sound_sink.h"
 

@@ -1,6 +1,6 @@
 #include "show_sound.h"
 
-#include "device_sink.h"
+#include "platform/platform.h"
 
 #include <algorithm>
 
@@ -40,7 +40,10 @@ float BurstSeconds(int32_t sparks) {
 
 TShowSound::TShowSound(int32_t sceneWidth, int32_t sceneHeight)
     : SceneWidth(std::max(sceneWidth, 1)), SceneHeight(std::max(sceneHeight, 1)),
-      MakeSink(Sound::DeviceSink) {}
+      MakeSink([]() -> std::unique_ptr<Sound::TSoundSink> {
+          const TSoundDevice& device = SoundDevice();
+          return device ? device() : nullptr;
+      }) {}
 
 TShowSound::~TShowSound() = default;
 

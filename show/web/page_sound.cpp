@@ -23,12 +23,3 @@ const float* TPageSound::Render(int32_t frames) {
 }
 
 } // namespace Uoskeva::Web
-
-namespace Uoskeva::Sound {
-
-// A page has no device of its own: its show is handed the page's sinks (TPageSound).
-std::unique_ptr<TSoundSink> DeviceSink() {
-    return nullptr;
-}
-
-} // namespace Uoskeva::Sound

@@ -6,6 +6,7 @@
 #include "link/link_options.h"
 #include "page_chance.h"
 #include "page_show.h"
+#include "platform/platform.h"
 #include "text/browser_cutter.h"
 #include "text/browser_drawer.h"
 #include "text/browser_text.h"
@@ -17,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -35,10 +37,13 @@ std::string Line;
 void InstallBrowserServices() {
     static bool installed = false;
     if (installed) return;
-    Sprites::InstallPlatformServices(MakeBrowserText());
-    Uoskeva::InstallTimeZones(MakeBrowserZones());
-    Uoskeva::InstallTextCutter(MakeBrowserCutter());
-    Uoskeva::InstallTextDrawer(MakeBrowserDrawer());
+    // No sound device: each show of the page is handed the page's own sound (TPageSound).
+    Uoskeva::TPlatform browser;
+    browser.TextAndPictures = MakeBrowserText();
+    browser.Zones = MakeBrowserZones();
+    browser.Cutter = MakeBrowserCutter();
+    browser.Lines = MakeBrowserDrawer();
+    Uoskeva::InstallPlatform(std::move(browser));
     installed = true;
 }
 

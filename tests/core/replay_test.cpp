@@ -49,12 +49,7 @@ TEST(CoreReplay, EveryPixelOfAFixedShowMatchesTheReference) {
     Uoskeva::TShowDriver driver;
     TShow& show = driver.Show();
     show.Scene().TakeChanges(); // the first showing paints the whole scene
-    int32_t wholeRepaints = 0;
-    const auto paint = show.Scene().OnRepaint;
-    show.Scene().OnRepaint = [&] {
-        ++wholeRepaints;
-        paint();
-    };
+    const int64_t repaintsBefore = show.Scene().WholeRepaints();
 
     THash hash;
     // A view takes the scene's changes after every event, which runs a whole repaint owed.
@@ -82,7 +77,7 @@ TEST(CoreReplay, EveryPixelOfAFixedShowMatchesTheReference) {
     }
     driver.AfterEvent().Remove(listener);
     // Two surprises (take-off and landing) and two "Effacer traces" each ask for one.
-    EXPECT_EQ(wholeRepaints, 6);
+    EXPECT_EQ(show.Scene().WholeRepaints() - repaintsBefore, 6);
 }
 
 } // namespace

@@ -404,9 +404,35 @@ TEST(FormScreen, InvalidateRepaintsTheWholeSceneFromTheAlbum) {
     form.PaintBox1.Flush();
     PumpEvents();
     form.PaintBox1.Invalidate();
+    form.PaintBox1.Flush(); // as the event loop does before it waits
     const Sprites::TBitmap& front = form.PaintBox1.FrontBuffer();
     ASSERT_TRUE(PumpUntil([&] { return front.Pixel(305, 105) != Sprites::clRed; }));
     EXPECT_EQ(front.Pixel(305, 105), form.Show.Album()->Background->Pixel(305, 105));
+}
+
+} // namespace
+
+namespace {
+
+// "Effacer traces" asks for a whole repaint; nothing but the event loop carries it to the
+// screen: the paint box takes it before the loop waits.
+TEST(FormScreen, AWholeRepaintAButtonOwesReachesTheScreenThroughTheEventLoopAlone) {
+    TShownForm shown;
+    TForm1& form = shown.Form;
+    PumpEvents();
+    Sprites::TCanvas& screen = form.Show.Scene().Canvas();
+    screen.Brush.Color = Sprites::clRed;
+    screen.FillRect(Sprites::Bounds(300, 100, 20, 20));
+    const int64_t repaints = form.Show.Scene().WholeRepaints();
+    TPaintLog paints(form.PaintBox1);
+    QEventLoop loop;
+    QTimer::singleShot(0, &form, [&] { form.Button2.click(); });
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(form.Show.Scene().WholeRepaints(), repaints + 1);
+    EXPECT_EQ(form.PaintBox1.FrontBuffer().Pixel(305, 105),
+              form.Show.Album()->Background->Pixel(305, 105));
+    EXPECT_FALSE(paints.Regions.empty()) << "the repaint was never shown";
 }
 
 } // namespace

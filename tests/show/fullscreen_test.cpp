@@ -89,6 +89,7 @@ TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
 
     // A full repaint the show asks for runs although the window's own scene is hidden.
     form.PaintBox1.Invalidate();
+    form.PaintBox1.Flush(); // as the event loop does before it waits
     const Sprites::TBitmap& front = form.PaintBox1.FrontBuffer();
     ASSERT_TRUE(PumpUntil([&] { return front.Pixel(105, 54) != Sprites::clRed; }));
     ASSERT_TRUE(PumpUntil([&] { return OnScreen(full, inside) != 0xff0000u; }));

@@ -28,10 +28,12 @@ class TPaintCounter : public QObject {
     }
 };
 
-// The repaints a real event loop would run next: Invalidate and the damage of a tick post
-// their update requests, and delivering them paints the scene (the whole album first after
-// an Invalidate). Only posted events: nothing else may run between the replay's events.
-inline void DeliverPaints() {
+// The repaints a real event loop would run next: before it waits, the paint box takes what
+// the scene owes (a whole repaint after an Invalidate, the damage of a tick) as update
+// requests, and delivering them paints the scene (the whole album first after an
+// Invalidate). Only posted events: nothing else may run between the replay's events.
+inline void DeliverPaints(Uoskeva::TForm1& form) {
+    form.PaintBox1.Flush();
     QCoreApplication::sendPostedEvents();
 }
 
@@ -66,7 +68,7 @@ class TReplay {
   private:
     Uoskeva::TShowDriver& Driver() { return Form.Assembly.Driver(); }
     void Settle() {
-        DeliverPaints();
+        DeliverPaints(Form);
         if (Observe) Observe();
     }
 

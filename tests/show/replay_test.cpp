@@ -54,11 +54,7 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
     Uoskeva::SeedStartAngles(AnglesSeed);
     TForm1 form(TForm1::TClock::Simulated);
     ASSERT_TRUE(ShowAndPaintFirst(form)) << "the scene was never painted";
-    int32_t wholeRepaints = 0;
-    form.Show.Scene().OnRepaint = [&] {
-        ++wholeRepaints;
-        form.PaintBox1Paint();
-    };
+    const int64_t repaintsBefore = form.Show.Scene().WholeRepaints();
 
     THash hash;
     TReplay replay(form, [&] {
@@ -79,7 +75,7 @@ TEST(Replay, EveryPixelOfAFixedShowMatchesTheReference) {
         }
     }
     // Two surprises (take-off and landing) and two "Effacer traces" each ask for one.
-    EXPECT_EQ(wholeRepaints, 6)
+    EXPECT_EQ(form.Show.Scene().WholeRepaints() - repaintsBefore, 6)
         << "the whole scene was not repainted after each Invalidate; if the present path now "
            "delivers its repaints another way, DeliverPaints must follow it";
 }

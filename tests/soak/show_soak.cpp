@@ -13,6 +13,7 @@
 #include "parts/greeting.h"
 #include "parts/launcher.h"
 #include "parts/tower.h"
+#include "platform_qt/qt_platform.h"
 #include "restless_user.h"
 #include "test_support.h"
 
@@ -24,7 +25,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
-#include <sprites/qt/services.h>
 
 #include <malloc.h>
 
@@ -276,12 +276,14 @@ class TSoak {
     }
 
     // One display frame on the show's simulated clock (the launcher whenever its interval
-    // has passed, then the frame), and one turn of the event loop for paints and input. The
+    // has passed, then the frame), what the scene owes taken by the paint box as before the
+    // event loop waits, and one turn of the loop for paints and input. The
     // form's own timers stay at rest, so that a seed replays the same run (all but the
     // fountains' start angles, which come from the clock).
     void TimerEvent() {
         Driver().Advance();
         ++Report.Events;
+        Form.PaintBox1.Flush();
         QCoreApplication::processEvents();
     }
 
@@ -360,7 +362,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    Sprites::QtPlatform::InstallServices();
+    Uoskeva::InstallQtPlatform();
     std::printf("seed %u, %llu ticks\n", options->Seed,
                 static_cast<unsigned long long>(options->Ticks));
 
