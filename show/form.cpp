@@ -164,7 +164,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormCreate() {
     CentreScene();
     Timer1.SetInterval(1);
-    if (!Session.Driver().Simulated()) {
+    if (!Session.Simulated()) {
         Timer1.SetEnabled(true);
         Timer2.SetEnabled(true);
     }
@@ -179,7 +179,7 @@ void TForm1::FormDestroy() {
 
 // A show on a simulated clock keeps its timers at rest.
 void TForm1::FormResize() {
-    const bool running = Timer1.Enabled() || !Session.Driver().Simulated();
+    const bool running = Timer1.Enabled() || !Session.Simulated();
     Timer1.SetEnabled(false);
     CentreScene();
     Timer1.SetEnabled(running);
@@ -216,11 +216,11 @@ void TForm1::CheckBox2Click() {
 
 // The scene's changes are flushed to the screen by the driver's listener.
 void TForm1::Timer1Timer() {
-    Session.Driver().FrameEvent();
+    Session.FrameEvent();
 }
 
 void TForm1::Timer2Timer() {
-    Session.Driver().LaunchEvent();
+    Session.LaunchEvent();
 }
 
 // Both restart the timer's period, as switching it off and on does.

@@ -28,7 +28,7 @@ namespace Uoskeva {
 class TForm1 : public QWidget, private TShowClock {
   public:
     // What drives the show: the window's two timers, or a simulated clock that its owner
-    // steps through Session.Driver() (the pixel guard replays the window that way).
+    // steps through Session, the show's driver (the pixel guard replays the window that way).
     enum class TClock { Timers, Simulated };
 
     explicit TForm1(TClock clock = TClock::Timers);

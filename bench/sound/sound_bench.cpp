@@ -56,7 +56,7 @@ void BM_ShowFrame(benchmark::State& state) {
     });
     form.Session.Sound().SetOn(sound);
     for (auto _ : state) {
-        form.Session.Driver().Advance();
+        form.Session.Advance();
         form.PaintBox1.Flush(); // as the event loop does after each frame
         if (sink != nullptr) sink->RenderFrame();
     }

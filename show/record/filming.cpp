@@ -27,12 +27,12 @@ TFilming::TFilming(const TShowOptions& options) {
     Session.CountOnShowTime(ClockStart(options));
     // A recording has no screen: Ctrl+Q, like the keys of the views, changes nothing in it.
     ApplyOptions(Session, nullptr, options);
-    Session.Driver().AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
+    Session.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
 }
 
 void TFilming::RunUntil(int64_t ms) {
-    while (Session.Driver().NowMs() + TSimulatedClock::FramePeriodMs <= ms)
+    while (Session.NowMs() + TSimulatedClock::FramePeriodMs <= ms)
         Frame();
     Track.MixUntil(ms);
 }
@@ -40,8 +40,8 @@ void TFilming::RunUntil(int64_t ms) {
 void TFilming::Frame() {
     Session.RunPressesDue();
     TakeChanges();
-    Track.MixUntil(Session.Driver().NowMs() + TSimulatedClock::FramePeriodMs);
-    Session.Driver().Advance();
+    Track.MixUntil(Session.NowMs() + TSimulatedClock::FramePeriodMs);
+    Session.Advance();
 }
 
 } // namespace Uoskeva::Record

@@ -4,14 +4,9 @@
 
 namespace Uoskeva {
 
-TShowSession::TShowSession() : TShowSession(std::make_unique<TShowDriver>()) {}
+TShowSession::TShowSession() = default;
 
-TShowSession::TShowSession(TShowClock& platformClock)
-    : TShowSession(std::make_unique<TShowDriver>(platformClock)) {}
-
-TShowSession::TShowSession(std::unique_ptr<TShowDriver> driver)
-    : TheDriver(std::move(driver)), TheCountdown(TheDriver->Show()),
-      TheActions({TheDriver->Show(), TheDriver->Sound(), TheCountdown}), Presses(TheActions, {}) {}
+TShowSession::TShowSession(TShowClock& platformClock) : TShowDriver(platformClock) {}
 
 void TShowSession::ApplyOptions(const TShowOptions& options) {
     Uoskeva::ApplyOptions({Show(), Sound(), TheCountdown}, options);
@@ -19,8 +14,7 @@ void TShowSession::ApplyOptions(const TShowOptions& options) {
 }
 
 void TShowSession::CountOnShowTime(int64_t startMs) {
-    TheCountdown.SetClock(
-        [driver = TheDriver.get(), startMs] { return startMs + driver->NowMs(); });
+    TheCountdown.SetClock([this, startMs] { return startMs + NowMs(); });
 }
 
 std::optional<std::string> TShowSession::UnknownKey() const {

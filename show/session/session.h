@@ -1,9 +1,9 @@
 #pragma once
-// One show as a user steers it, the same on every screen: its driver (the show, its sound and
-// the clock that drives it, simulated or a platform's), the countdown to midnight, the table
-// of actions bound to them and the presses the options ask for. A host (the window, the page,
-// a recording, a benchmark, the soak, the pixel guard) holds one, presents its scene and
-// carries out the rows that only a screen can.
+// One show as a user steers it, the same on every screen: the show's driver (the show, its
+// sound and the clock that drives it, simulated or a platform's) with the countdown to
+// midnight, the table of actions bound to them and the presses the options ask for. A host (the
+// window, the page, a recording, a benchmark, the soak, the pixel guard) holds one, presents its
+// scene and carries out the rows that only a screen can.
 
 #include "actions/press_schedule.h"
 #include "actions/screen_host.h"
@@ -13,29 +13,24 @@
 #include "show_driver.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Uoskeva {
 
-class TShowSession {
+// The session is the show's driver with what the user steers it by: whatever drives the
+// show's clock (a window's timers, a page's frames, a recording's loop) calls it directly.
+class TShowSession : public TShowDriver {
   public:
     // On a simulated clock. The random stream must be seeded before: the show's pools take
     // their sizes from it.
     TShowSession();
-    // On a platform's timers, which call the driver's LaunchEvent and FrameEvent.
+    // On a platform's timers, which call LaunchEvent and FrameEvent.
     explicit TShowSession(TShowClock& platformClock);
     TShowSession(const TShowSession&) = delete;
     TShowSession& operator=(const TShowSession&) = delete;
 
-    TShowDriver& Driver() { return *TheDriver; }
-    const TShowDriver& Driver() const { return *TheDriver; }
-    TShow& Show() { return TheDriver->Show(); }
-    const TShow& Show() const { return TheDriver->Show(); }
-    TShowSound& Sound() { return TheDriver->Sound(); }
-    const TShowSound& Sound() const { return TheDriver->Sound(); }
     TCountdownShow& Countdown() { return TheCountdown; }
     const TCountdownShow& Countdown() const { return TheCountdown; }
     TShowActions& Actions() { return TheActions; }
@@ -56,17 +51,14 @@ class TShowSession {
     // The presses due by `nowMs` from the start of the show, each once.
     void RunPressesDue(int64_t nowMs) { Presses.RunDue(nowMs); }
     // The presses due by now on the simulated clock.
-    void RunPressesDue() { Presses.RunDue(TheDriver->NowMs()); }
+    void RunPressesDue() { Presses.RunDue(NowMs()); }
     // For a host that runs them on its own clock.
     const std::vector<TPress>& AllPresses() const { return Presses.All(); }
 
   private:
-    explicit TShowSession(std::unique_ptr<TShowDriver> driver);
-
-    std::unique_ptr<TShowDriver> TheDriver;
-    TCountdownShow TheCountdown;
-    TShowActions TheActions;
-    TPressSchedule Presses;
+    TCountdownShow TheCountdown{Show()};
+    TShowActions TheActions{{Show(), Sound(), TheCountdown}};
+    TPressSchedule Presses{TheActions, {}};
 };
 
 } // namespace Uoskeva

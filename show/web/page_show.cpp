@@ -55,7 +55,7 @@ TPageShow::TPageShow(const TShowOptions& options, TRun run)
     // A still picture or a film counts on the show's own time, as a recording does.
     if (Still || Film) Session->CountOnShowTime(TimeZones().NowMs());
     Session->ApplyOptions(DrawableOptions(options, Session->Show()));
-    Session->Driver().AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
+    Session->AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
     if (Still) RunStill(std::llround(options.Record.Seconds * 1000));
 }
@@ -81,7 +81,7 @@ void TPageShow::RunUntil(int64_t ms) {
 // A recording's order of one display frame: the presses due, the changes taken, then the
 // clock's events, the changes taken after each.
 void TPageShow::RunFrames(int64_t ms, bool mixSound) {
-    TShowDriver& driver = Session->Driver();
+    TShowDriver& driver = *Session;
     while (driver.NowMs() + TSimulatedClock::FramePeriodMs <= ms) {
         Session->RunPressesDue();
         TakeChanges();
@@ -94,7 +94,7 @@ void TPageShow::Frame(double nowMs) {
     if (Still || Film) return;
     if (StartMs < 0) StartMs = nowMs;
     Session->RunPressesDue(int64_t(nowMs - StartMs));
-    PageClock.Frame(Session->Driver(), nowMs);
+    PageClock.Frame(*Session, nowMs);
     TakeChanges();
 }
 

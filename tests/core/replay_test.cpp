@@ -48,7 +48,7 @@ TEST(CoreReplay, EveryPixelOfAFixedShowMatchesTheReference) {
     Uoskeva::SeedStartAngles(AnglesSeed);
     // The session every screen holds, hosted here by nothing but the test.
     Uoskeva::TShowSession session;
-    Uoskeva::TShowDriver& driver = session.Driver();
+    Uoskeva::TShowDriver& driver = session;
     TShow& show = session.Show();
     show.Scene().TakeChanges(); // the first showing paints the whole scene
     const int64_t repaintsBefore = show.Scene().WholeRepaints();

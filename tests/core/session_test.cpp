@@ -61,10 +61,10 @@ TEST_F(SessionTest, EachPressRunsOnceWhenTheSimulatedClockReachesIt) {
     const bool trace = session.Show().Trace();
     session.ApplyOptions(WithPresses({{1008, "T"}, {1008, "+"}, {2000, "+"}}));
     const int32_t speed = session.Show().Speed();
-    session.Driver().RunUntil(992);
+    session.RunUntil(992);
     session.RunPressesDue();
     EXPECT_EQ(session.Show().Trace(), trace);
-    session.Driver().RunUntil(1008);
+    session.RunUntil(1008);
     session.RunPressesDue();
     session.RunPressesDue();
     EXPECT_EQ(session.Show().Trace(), !trace);
