@@ -28,9 +28,6 @@ namespace {
 // The letters the pictures' catalogue holds for the greeting when no words of one's own were
 // given.
 constexpr const char* DefaultGreetingWords = "HAPPY NEW YEAR";
-} // namespace
-
-namespace {
 
 // Words that no font draws would fly as empty boxes: the bar's words stay instead.
 TShowOptions DrawableOptions(TShowOptions options, const TShow& show) {
