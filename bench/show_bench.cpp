@@ -35,7 +35,7 @@ class TDrivenShow {
     // One display frame: the launcher when its wait is over, the parts' ticks, the repaint,
     // taken by the paint box as the event loop has it do before it waits.
     void Event() {
-        Form->Assembly.Driver().Advance();
+        Form->Session.Advance();
         Form->PaintBox1.Flush();
         QCoreApplication::sendPostedEvents();
         ++Events;

@@ -16,8 +16,8 @@ import sys
 # From the top down; the first pattern a module matches gives its layer. The libraries of
 # CMakeLists.txt state the same order between targets (a layer links only those below it), but
 # every target sees every header of show/ on its include path, and a target says nothing of the
-# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the table
-# of actions" down.
+# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the session"
+# down.
 LAYERS = [
     ("program", ["main"]),
     ("web page", ["web/*"]),
@@ -26,6 +26,7 @@ LAYERS = [
     ("window", ["form", "timer"]),
     ("steering", ["steer/*"]),
     ("presenting", ["present/*"]),
+    ("the session", ["session/*"]),
     ("the table of actions", ["actions/*"]),
     ("the options", ["options/*"]),
     ("the New Year's logic", ["newyear/*"]),

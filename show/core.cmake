@@ -74,7 +74,7 @@ set(OSKEVA_CORE_ACTIONS_SOURCES
   actions/show_actions.cpp)
 
 # The session that owns a show for its host: its files go here, session/<name>.cpp.
-set(OSKEVA_CORE_SESSION_SOURCES)
+set(OSKEVA_CORE_SESSION_SOURCES session/session.cpp)
 
 set(OSKEVA_CORE_SOURCES
   ${OSKEVA_CORE_SHOW_SOURCES}

@@ -31,8 +31,9 @@ void SetUpSpinner(QSpinBox& spinner, const TValueRange& range, int32_t position)
 } // namespace
 
 TForm1::TForm1(TClock clock)
-    : Assembly(clock == TClock::Timers ? this : nullptr), Show(Assembly.Show()),
-      CountdownShow(Assembly.Countdown()) {
+    : Session(clock == TClock::Timers ? TShowSession(static_cast<TShowClock&>(*this))
+                                      : TShowSession()),
+      Show(Session.Show()), CountdownShow(Session.Countdown()) {
     setWindowTitle("Oskeva - Tarvel");
     setFont(ArialPixels(13));
     resize(ClientWidth, ClientHeight);
@@ -113,7 +114,7 @@ void TForm1::ShowValues() {
 }
 
 TSteered TForm1::Steered() {
-    return Assembly.Steered(&Views, [this] { Quit(); });
+    return {Show, Session.Sound(), &Views, CountdownShow, [this] { Quit(); }};
 }
 
 // Closing the window alone would leave a full-screen view showing, and the show running.
@@ -163,7 +164,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormCreate() {
     CentreScene();
     Timer1.SetInterval(1);
-    if (!Assembly.Driver().Simulated()) {
+    if (!Session.Simulated()) {
         Timer1.SetEnabled(true);
         Timer2.SetEnabled(true);
     }
@@ -178,7 +179,7 @@ void TForm1::FormDestroy() {
 
 // A show on a simulated clock keeps its timers at rest.
 void TForm1::FormResize() {
-    const bool running = Timer1.Enabled() || !Assembly.Driver().Simulated();
+    const bool running = Timer1.Enabled() || !Session.Simulated();
     Timer1.SetEnabled(false);
     CentreScene();
     Timer1.SetEnabled(running);
@@ -190,19 +191,19 @@ void TForm1::PaintBox1Paint() {
 
 // The bar's buttons run the rows of the keys and the menu that bear their names.
 void TForm1::Button1Click() {
-    Assembly.Actions().Run("quit");
+    Session.Actions().Run("quit");
 }
 
 void TForm1::Button2Click() {
-    Assembly.Actions().Run("clear-traces");
+    Session.Actions().Run("clear-traces");
 }
 
 void TForm1::Button3Click() {
-    Assembly.Actions().Run("voeux");
+    Session.Actions().Run("voeux");
 }
 
 void TForm1::Button4Click() {
-    Assembly.Actions().Run("surprise");
+    Session.Actions().Run("surprise");
 }
 
 void TForm1::CheckBox1Click() {
@@ -215,11 +216,11 @@ void TForm1::CheckBox2Click() {
 
 // The scene's changes are flushed to the screen by the driver's listener.
 void TForm1::Timer1Timer() {
-    Assembly.Driver().FrameEvent();
+    Session.FrameEvent();
 }
 
 void TForm1::Timer2Timer() {
-    Assembly.Driver().LaunchEvent();
+    Session.LaunchEvent();
 }
 
 // Both restart the timer's period, as switching it off and on does.

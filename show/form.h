@@ -1,17 +1,17 @@
 #pragma once
 // The show's window: a bar of controls over a black area that holds the scene. The show
-// itself (TShow), put together with its additions by its assembly, plays on its own; the
+// itself (TShow), held with its additions by the window's session, plays on its own; the
 // window wires the bar's controls to it, shows its values, drives its clock with two timers
 // and presents its scene.
 
 #include "newyear/countdown_show.h"
 #include "present/fullscreen.h"
 #include "present/paintbox.h"
+#include "session/session.h"
 #include "show.h"
 #include "steer/click_steering.h"
 #include "steer/greeting_dialog.h"
 #include "steer/keys_menu.h"
-#include "steer/show_assembly.h"
 #include "steer/steered.h"
 #include "steer/window_screen.h"
 #include "timer.h"
@@ -28,7 +28,7 @@ namespace Uoskeva {
 class TForm1 : public QWidget, private TShowClock {
   public:
     // What drives the show: the window's two timers, or a simulated clock that its owner
-    // steps through Assembly.Driver() (the pixel guard replays the window that way).
+    // steps through Session, the show's driver (the pixel guard replays the window that way).
     enum class TClock { Timers, Simulated };
 
     explicit TForm1(TClock clock = TClock::Timers);
@@ -59,7 +59,7 @@ class TForm1 : public QWidget, private TShowClock {
     TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects
     TTimer Timer2;
 
-    TShowAssembly Assembly;
+    TShowSession Session;
     TShow& Show;
 
     // ---- controls, each declared after its parent
@@ -86,9 +86,9 @@ class TForm1 : public QWidget, private TShowClock {
     // The user's own words for the greeting, typed while the show runs.
     TGreetingDialog GreetingDialog{Show, *this, &Views};
     // The rows of the table of actions that only the window carries out.
-    TWindowScreen Screen{Assembly.Actions(), Views, GreetingDialog, [this] { Quit(); }};
+    TWindowScreen Screen{Session.Actions(), Views, GreetingDialog, [this] { Quit(); }};
     // The keys and the scene's context menu: an entry for each row the window offers.
-    TKeysMenu Actions{Assembly.Actions(), *this};
+    TKeysMenu Actions{Session.Actions(), *this};
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -98,10 +98,11 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Form1.Assembly.ApplyOptions(options, &Form1.Views);
-    if (const auto key = Form1.Assembly.UnknownKey())
-        return Report({"oskeva: " + Uoskeva::UnknownKeyLine(*key).toStdString(), 2});
-    Form1.Assembly.StartPressesLive(Form1);
+    Uoskeva::ApplyOptions(Form1.Session, &Form1.Views, options);
+    if (const auto key = Form1.Session.UnknownKey())
+        return Report(
+            {"oskeva: " + Uoskeva::UnknownKeyLine(QString::fromStdString(*key)).toStdString(), 2});
+    Uoskeva::StartPressesLive(Form1.Session, Form1);
     if (hostId) return RunScreenSaver(Form1, *hostId, options);
     Form1.show();
     if (options.FullScreen) Form1.SetFullScreen(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The show put together once, for every screen: the show, its sound listening to its cues,
-// and the clock that drives it. Plain C++, with no toolkit: the window, a recording, the
-// benchmarks, the soak, the pixel guard and a web page each hold one.
+// and the clock that drives it. Plain C++, with no toolkit: a session (session/session.h) is
+// one with what the user steers it by, and the window, a recording, the benchmarks, the
+// soak, the pixel guards and a web page each hold one session.
 //
 // Two kinds of clock:
 //   - simulated (the default): the driver keeps the time itself, and its owner steps it one

@@ -4,7 +4,7 @@
 
 #include "parts/greeting_text.h"
 #include "parts/tower_year.h"
-#include "show_driver.h"
+#include "session/session.h"
 
 #include <sprites/tables.h>
 
@@ -15,8 +15,8 @@
 namespace {
 
 struct TQuietShow {
-    Uoskeva::TShowDriver Driver;
-    Uoskeva::TShow& Show = Driver.Show();
+    Uoskeva::TShowSession Session;
+    Uoskeva::TShow& Show = Session.Show();
 };
 
 // Arg 0: the bar's own greeting; 1: "BONNE ANNÉE" (11 characters); 2: 40 Greek characters,

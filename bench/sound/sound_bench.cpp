@@ -49,14 +49,14 @@ void BM_ShowFrame(benchmark::State& state) {
     Sprites::SeedStream(11);
     Uoskeva::TForm1 form(Uoskeva::TForm1::TClock::Simulated);
     TInlineSink* sink = nullptr;
-    form.Assembly.Sound().UseSinkMaker([&sink] {
+    form.Session.Sound().UseSinkMaker([&sink] {
         auto made = std::make_unique<TInlineSink>();
         sink = made.get();
         return made;
     });
-    form.Assembly.Sound().SetOn(sound);
+    form.Session.Sound().SetOn(sound);
     for (auto _ : state) {
-        form.Assembly.Driver().Advance();
+        form.Session.Advance();
         form.PaintBox1.Flush(); // as the event loop does after each frame
         if (sink != nullptr) sink->RenderFrame();
     }

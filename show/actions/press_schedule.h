@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Uoskeva {
@@ -17,6 +18,12 @@ class TPressSchedule {
     // `presses` in time order.
     TPressSchedule(TShowActions& actions, std::vector<TPress> presses)
         : Actions(actions), Presses(std::move(presses)) {}
+
+    // `presses` in time order, in place of those before, none of them run yet.
+    void Replace(std::vector<TPress> presses) {
+        Presses = std::move(presses);
+        Next = 0;
+    }
 
     // The first key that no row has, as given, or none.
     std::optional<std::string> UnknownKey() const;

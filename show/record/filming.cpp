@@ -1,6 +1,7 @@
 #include "filming.h"
 
 #include "newyear/wall_time.h"
+#include "steer/options_apply.h"
 
 namespace Uoskeva::Record {
 
@@ -22,27 +23,25 @@ int64_t ClockStart(const TShowOptions& options) {
 } // namespace
 
 TFilming::TFilming(const TShowOptions& options) {
-    TShowDriver& driver = Assembly.Driver();
-    Assembly.Sound().UseSinkMaker(Track.SinkMaker());
-    Assembly.Countdown().SetClock(
-        [&driver, start = ClockStart(options)] { return start + driver.NowMs(); });
+    Session.Sound().UseSinkMaker(Track.SinkMaker());
+    Session.CountOnShowTime(ClockStart(options));
     // A recording has no screen: Ctrl+Q, like the keys of the views, changes nothing in it.
-    Assembly.ApplyOptions(options, nullptr);
-    driver.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
+    ApplyOptions(Session, nullptr, options);
+    Session.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
 }
 
 void TFilming::RunUntil(int64_t ms) {
-    while (Assembly.Driver().NowMs() + TSimulatedClock::FramePeriodMs <= ms)
+    while (Session.NowMs() + TSimulatedClock::FramePeriodMs <= ms)
         Frame();
     Track.MixUntil(ms);
 }
 
 void TFilming::Frame() {
-    Assembly.RunPressesDue();
+    Session.RunPressesDue();
     TakeChanges();
-    Track.MixUntil(Assembly.Driver().NowMs() + TSimulatedClock::FramePeriodMs);
-    Assembly.Driver().Advance();
+    Track.MixUntil(Session.NowMs() + TSimulatedClock::FramePeriodMs);
+    Session.Advance();
 }
 
 } // namespace Uoskeva::Record

@@ -1,10 +1,11 @@
 #pragma once
 // The show as a recording films it: the show alone, with no window, on a simulated clock;
 // its sound mixed offline, its presses run at their moments through the table of actions.
+// It is the host of one session that carries out none of a screen's rows.
 
+#include "session/session.h"
 #include "sound_track.h"
 #include "steer/options.h"
-#include "steer/show_assembly.h"
 
 #include <QImage>
 #include <sprites/qt/image.h>
@@ -22,11 +23,14 @@ class TFilming {
     TFilming& operator=(const TFilming&) = delete;
 
     // The first key of --press that runs nothing in the show, as typed.
-    std::optional<QString> UnknownKey() const { return Assembly.UnknownKey(); }
+    std::optional<QString> UnknownKey() const {
+        const auto key = Session.UnknownKey();
+        return key ? std::optional(QString::fromStdString(*key)) : std::nullopt;
+    }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
     QImage Scene() const {
-        return Sprites::QtPlatform::ImageOf(Assembly.Show().Scene().FrontBuffer());
+        return Sprites::QtPlatform::ImageOf(Session.Show().Scene().FrontBuffer());
     }
     // The sound mixed since the last call, interleaved left, right.
     std::vector<float> TakeSound() { return Track.Take(); }
@@ -37,10 +41,10 @@ class TFilming {
     void Frame();
     // A recording presents the whole front buffer each frame; taking the changes runs the
     // whole repaint an event asked for, as a view's next paint would.
-    void TakeChanges() { Assembly.Show().Scene().TakeChanges(); }
+    void TakeChanges() { Session.Show().Scene().TakeChanges(); }
 
     TSoundTrack Track; // outlives the show's sound, whose sinks feed it
-    TShowAssembly Assembly{nullptr};
+    TShowSession Session;
 };
 
 } // namespace Uoskeva::Record

@@ -24,4 +24,8 @@ void StartLive(const std::vector<TPress>& presses, TShowActions& actions, QObjec
                            [&actions, key = press.Key] { actions.RunKey(key); });
 }
 
+void StartPressesLive(TShowSession& session, QObject& context) {
+    StartLive(session.AllPresses(), session.Actions(), context);
+}
+
 } // namespace Uoskeva

@@ -4,6 +4,7 @@
 
 #include "actions/press_schedule.h"
 #include "key_press.h"
+#include "session/session.h"
 
 #include <QObject>
 #include <QString>
@@ -20,5 +21,7 @@ std::vector<TPress> TablePresses(const std::vector<TKeyPress>& presses);
 
 // Each press on the event loop's clock, counted from now, while `context` lives.
 void StartLive(const std::vector<TPress>& presses, TShowActions& actions, QObject& context);
+// The session's presses so, for a window that plays it live.
+void StartPressesLive(TShowSession& session, QObject& context);
 
 } // namespace Uoskeva

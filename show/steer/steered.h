@@ -1,6 +1,6 @@
 #pragma once
 // What the keys, the context menu and the command line steer: the show, its sound, the views
-// that present it, the countdown, and the way out. The show's assembly hands it over; in a
+// that present it, the countdown, and the way out. The window's session hands it over; in a
 // recording it has no views.
 
 #include "newyear/countdown_show.h"

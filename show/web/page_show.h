@@ -10,6 +10,7 @@
 #include "page_sound.h"
 #include "record/sound_track.h"
 #include "scene_rgba.h"
+#include "session/session.h"
 
 #include <sprites/surface.h>
 
@@ -74,8 +75,6 @@ class TPageShow {
     std::vector<float> TakeFilmSound() { return Track.Take(); }
 
   private:
-    class TParts;
-
     void TakeChanges();
     void RunStill(int64_t ms);
     void RunFrames(int64_t ms, bool mixSound);
@@ -86,8 +85,10 @@ class TPageShow {
     std::vector<Sprites::TRect> Changed;
     bool Still;
     bool Film;
-    double StartMs = -1; // the page's time of the first frame: presses count from there
-    std::unique_ptr<TParts> Parts;
+    double StartMs = -1;  // the page's time of the first frame: presses count from there
+    TPageClock PageClock; // before the session, which may run on it
+    std::unique_ptr<TShowSession> Session;
+    std::unique_ptr<TPageScreen> Screen; // none for a still picture, as none in a recording
 };
 
 } // namespace Uoskeva::Web

@@ -6,7 +6,7 @@
 #include "pixel_hash.h"
 
 #include "parts/launcher.h"
-#include "show_driver.h"
+#include "session/session.h"
 
 #include <sprites/tables.h>
 
@@ -46,8 +46,10 @@ void Press(TShow& show, const TPress& press) {
 TEST(CoreReplay, EveryPixelOfAFixedShowMatchesTheReference) {
     Sprites::SeedStream(StreamSeed);
     Uoskeva::SeedStartAngles(AnglesSeed);
-    Uoskeva::TShowDriver driver;
-    TShow& show = driver.Show();
+    // The session every screen holds, hosted here by nothing but the test.
+    Uoskeva::TShowSession session;
+    Uoskeva::TShowDriver& driver = session;
+    TShow& show = session.Show();
     show.Scene().TakeChanges(); // the first showing paints the whole scene
     const int64_t repaintsBefore = show.Scene().WholeRepaints();
 

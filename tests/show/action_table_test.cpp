@@ -10,6 +10,8 @@
 #include "parts/tower.h"
 #include "sound_capture.h"
 #include "steer/keys_menu.h"
+#include "steer/live_presses.h"
+#include "steer/options_apply.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -36,7 +38,7 @@ std::unique_ptr<TForm1> ActiveForm() {
     auto form = std::make_unique<TForm1>();
     form->Timer1.SetEnabled(false);
     form->Timer2.SetEnabled(false);
-    form->Assembly.Sound().UseSinkMaker(
+    form->Session.Sound().UseSinkMaker(
         [] { return std::make_unique<SoundCapture::TCaptureSink>(); });
     form->show();
     form->activateWindow();
@@ -81,7 +83,7 @@ const std::map<std::string, TRowCase>& WindowCases() {
          {{}, [](TForm1& f) { return f.Views.Zoom() == std::min(2, f.Views.MaxZoom()); }}},
         {"zoom-out", {zoom2, [](TForm1& f) { return f.Views.Zoom() == 1; }}},
         {"actual-size", {zoom2, [](TForm1& f) { return f.Views.Zoom() == 1; }}},
-        {"sound", {{}, [](TForm1& f) { return f.Assembly.Sound().IsOn(); }}},
+        {"sound", {{}, [](TForm1& f) { return f.Session.Sound().IsOn(); }}},
         {"countdown", {{}, [](TForm1& f) { return f.CountdownShow.IsOn(); }}},
         {"greeting", {{}, Asking}},
         {"quit", {{}, [](TForm1& f) { return !f.isVisible(); }}},
@@ -108,8 +110,8 @@ void ReadPressOption(TForm1& form, std::string_view key) {
     const auto parsed =
         Uoskeva::ParseOptions(CommandLine({"--press", ("0:" + std::string(key)).c_str()}));
     ASSERT_TRUE(std::holds_alternative<Uoskeva::TShowOptions>(parsed)) << key;
-    form.Assembly.ApplyOptions(std::get<Uoskeva::TShowOptions>(parsed), &form.Views);
-    ASSERT_FALSE(form.Assembly.UnknownKey()) << key;
+    Uoskeva::ApplyOptions(form.Session, &form.Views, std::get<Uoskeva::TShowOptions>(parsed));
+    ASSERT_FALSE(form.Session.UnknownKey()) << key;
 }
 
 void ExpectDone(const std::string& id, const std::string& way,
@@ -129,14 +131,14 @@ TEST(ActionTable, EveryRowOfTheWindowRunsByEachKeyByItsMenuEntryAndByAPress) {
     TForm1 probe;
     for (const TActionRow& row : ActionTable()) {
         const std::string id(row.Id);
-        if (!probe.Assembly.Actions().Offered(row)) continue;
+        if (!probe.Session.Actions().Offered(row)) continue;
         ASSERT_TRUE(WindowCases().contains(id)) << "no case tells what " << id << " does";
         for (const std::string_view key : row.Keys) {
             if (key.empty()) continue;
             ExpectDone(id, "key " + std::string(key), [key](TForm1&) { PressKey(key); });
             ExpectDone(
                 id, "--press " + std::string(key),
-                [](TForm1& f) { f.Assembly.StartPressesLive(f); },
+                [](TForm1& f) { Uoskeva::StartPressesLive(f.Session, f); },
                 [key](TForm1& f) { ReadPressOption(f, key); });
         }
         ExpectDone(id, "menu", [&row](TForm1& f) {
@@ -156,7 +158,7 @@ TEST(ActionTable, TheWindowsMenuIsTheTableWithoutThePagesOwnRows) {
     std::set<std::string> left;
     const TActionRow* previous = nullptr;
     for (const TActionRow& row : ActionTable()) {
-        if (!form.Assembly.Actions().Offered(row)) {
+        if (!form.Session.Actions().Offered(row)) {
             left.emplace(row.Id);
             continue;
         }

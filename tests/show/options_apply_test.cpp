@@ -39,8 +39,8 @@ void PrintTo(const TControls& c, std::ostream* out) {
 
 TControls Shown(const TForm1& form) {
     return {form.UpDown1.value(),           form.UpDown2.value(),     form.CheckBox1.isChecked(),
-            form.CheckBox2.isChecked(),     form.Views.ScaleMode(),   form.Assembly.Sound().IsOn(),
-            form.Assembly.Sound().Volume(), form.CountdownShow.IsOn()};
+            form.CheckBox2.isChecked(),     form.Views.ScaleMode(),   form.Session.Sound().IsOn(),
+            form.Session.Sound().Volume(), form.CountdownShow.IsOn()};
 }
 
 TControls Asked(const TShowOptions& options) {

@@ -19,7 +19,7 @@ TPressSchedule Schedule(Uoskeva::TShowActions& actions, const char* presses) {
 
 TEST(PressSchedule, EachPressRunsItsEntryWhenItsMomentHasCome) {
     TForm1 form;
-    TPressSchedule schedule = Schedule(form.Assembly.Actions(), "2:+,1:t,2:+,3:]");
+    TPressSchedule schedule = Schedule(form.Session.Actions(), "2:+,1:t,2:+,3:]");
     EXPECT_FALSE(schedule.UnknownKey());
     schedule.RunDue(999);
     EXPECT_FALSE(form.CheckBox1.isChecked());
@@ -35,8 +35,8 @@ TEST(PressSchedule, EachPressRunsItsEntryWhenItsMomentHasCome) {
 
 TEST(PressSchedule, AKeyWithoutAnEntryIsNamed) {
     TForm1 form;
-    EXPECT_EQ(Schedule(form.Assembly.Actions(), "1:V,2:Q").UnknownKey(), "Q");
-    EXPECT_EQ(Schedule(form.Assembly.Actions(), "1:Ctrl+Q,2:F11,3:Esc,4:Ctrl+=,5:G").UnknownKey(),
+    EXPECT_EQ(Schedule(form.Session.Actions(), "1:V,2:Q").UnknownKey(), "Q");
+    EXPECT_EQ(Schedule(form.Session.Actions(), "1:Ctrl+Q,2:F11,3:Esc,4:Ctrl+=,5:G").UnknownKey(),
               std::nullopt);
 }
 
@@ -52,11 +52,11 @@ TEST(PressSchedule, TheCommandLinesSpellingsOfAKeyAreTheTables) {
 
 // A show with no screen (a recording) knows a screen's keys and does nothing with them.
 TEST(PressSchedule, WithoutAScreenItsRowsDoNothing) {
-    Uoskeva::TShowAssembly assembly(nullptr);
-    TPressSchedule schedule = Schedule(assembly.Actions(), "0:W,0:Ctrl+Q,0:G,0:T");
+    Uoskeva::TShowSession session;
+    TPressSchedule schedule = Schedule(session.Actions(), "0:W,0:Ctrl+Q,0:G,0:T");
     EXPECT_FALSE(schedule.UnknownKey());
     schedule.RunDue(0);
-    EXPECT_TRUE(assembly.Show().Trace());
+    EXPECT_TRUE(session.Show().Trace());
 }
 
 } // namespace

@@ -66,7 +66,7 @@ class TReplay {
     }
 
   private:
-    Uoskeva::TShowDriver& Driver() { return Form.Assembly.Driver(); }
+    Uoskeva::TShowDriver& Driver() { return Form.Session; }
     void Settle() {
         DeliverPaints(Form);
         if (Observe) Observe();

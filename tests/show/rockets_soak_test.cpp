@@ -75,7 +75,7 @@ class RocketSoakTest : public testing::Test {
 // clicked about every 4 s.
 TEST_F(RocketSoakTest, LongShowWithRandomTraceThenEveryPoolComesToRest) {
     TForm1 form(TForm1::TClock::Simulated);
-    Uoskeva::TShowDriver& driver = form.Assembly.Driver();
+    Uoskeva::TShowDriver& driver = form.Session;
     std::mt19937 user(4711); // the test's own choices leave the show's stream alone
     uint64_t launches = 0;
     driver.AfterEvent().Add([&launches](Uoskeva::TShowDriver::TEvent event) {

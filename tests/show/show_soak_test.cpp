@@ -72,14 +72,14 @@ void ExpectShowAtRest(const TForm1& form) {
     EXPECT_EQ(TowerDecors(*form.Show.Album(), form.Show.Tower().X(), form.Show.Tower().Y()), 1);
     for (int32_t j = 1; j <= form.Show.Stars().Pool().Count; ++j)
         EXPECT_TRUE(Shown(*form.Show.Stars().Pool().GetSprite(j))) << "star " << j;
-    EXPECT_GT(form.Assembly.Driver().SimulatedClock()->LaunchIntervalMs(), 0)
+    EXPECT_GT(form.Session.SimulatedClock()->LaunchIntervalMs(), 0)
         << "the launcher still has its next turn";
 }
 
 TEST(ShowSoak, RestlessUserForALongShowThenEverythingComesToRest) {
     Sprites::SeedStream(31);
     TForm1 form(TForm1::TClock::Simulated);
-    Uoskeva::TShowDriver& driver = form.Assembly.Driver();
+    Uoskeva::TShowDriver& driver = form.Session;
     TRestlessUser user(20240101, form.size(), MeanEventsPerAct);
     TShowLog log;
 

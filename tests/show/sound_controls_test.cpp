@@ -21,7 +21,7 @@ std::unique_ptr<TForm1> QuietForm() {
     auto form = std::make_unique<TForm1>();
     form->Timer1.SetEnabled(false);
     form->Timer2.SetEnabled(false);
-    form->Assembly.Sound().UseSinkMaker(
+    form->Session.Sound().UseSinkMaker(
         [] { return std::make_unique<SoundCapture::TCaptureSink>(); });
     return form;
 }
@@ -40,17 +40,17 @@ TEST(SoundControls, KeyMAndTheMenuEntryToggleItAndTheCheckMarkFollows) {
     QAction* entry = SoundEntry(*form);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->shortcut().toString(), "M");
-    EXPECT_FALSE(form->Assembly.Sound().IsOn());
+    EXPECT_FALSE(form->Session.Sound().IsOn());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
-    EXPECT_TRUE(form->Assembly.Sound().IsOn());
+    EXPECT_TRUE(form->Session.Sound().IsOn());
     QMenu& menu = form->Actions.ContextMenu();
     menu.popup(form->mapToGlobal(QPoint(50, 50)));
     EXPECT_TRUE(entry->isChecked());
     menu.close();
 
     entry->trigger();
-    EXPECT_FALSE(form->Assembly.Sound().IsOn());
+    EXPECT_FALSE(form->Session.Sound().IsOn());
     menu.popup(form->mapToGlobal(QPoint(50, 50)));
     EXPECT_FALSE(entry->isChecked());
     menu.close();
@@ -60,14 +60,14 @@ TEST(SoundControls, CommandLineTurnsItOnAtTheVolumeAsked) {
     auto form = QuietForm();
     Uoskeva::TShowOptions options;
     Uoskeva::ApplyOptions(form->Steered(), options);
-    EXPECT_FALSE(form->Assembly.Sound().IsOn());
-    EXPECT_EQ(form->Assembly.Sound().Volume(), 80);
+    EXPECT_FALSE(form->Session.Sound().IsOn());
+    EXPECT_EQ(form->Session.Sound().Volume(), 80);
 
     options.Sound = true;
     options.Volume = 30;
     Uoskeva::ApplyOptions(form->Steered(), options);
-    EXPECT_TRUE(form->Assembly.Sound().IsOn());
-    EXPECT_EQ(form->Assembly.Sound().Volume(), 30);
+    EXPECT_TRUE(form->Session.Sound().IsOn());
+    EXPECT_EQ(form->Session.Sound().Volume(), 30);
 }
 
 } // namespace

@@ -287,7 +287,7 @@ class TSoak {
         QCoreApplication::processEvents();
     }
 
-    TShowDriver& Driver() { return Form.Assembly.Driver(); }
+    TShowDriver& Driver() { return Form.Session; }
 
     TForm1& Form;
     const TOptions Options;
