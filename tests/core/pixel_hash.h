@@ -1,6 +1,8 @@
 #pragma once
-// The replay guard's hash of what the user sees, and its references: one for every host that
-// replays the default show (the window's bar and the core alone), so none can drift.
+// The replay guard's hash of what the user sees, and its references, for the replay with no
+// window (core/replay_test.cpp). They are those of the window's guard (show/replay_test.cpp),
+// written out again because this binary has no Qt: the two guards hash the same pixels the
+// same way, and both must hold the same references.
 
 #include <sprites/surface.h>
 
