@@ -38,8 +38,9 @@ test_set=(libgtest-dev libbenchmark-dev
           python3
           # Chromium runs the page's tests, driven from Node
           chromium)
-# Debian's Emscripten compiles the show; run.sh --web serves the page with Python.
-web_set=(emscripten python3)
+# Debian's Emscripten compiles the show; ImageMagick makes the page's icons; run.sh --web
+# serves the page with Python.
+web_set=(emscripten imagemagick python3)
 fuzz_set=(clang libclang-rt-14-dev)
 
 # Node and npm drive Emscripten and the page's tests; a Node that came from elsewhere (with

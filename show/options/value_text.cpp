@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <system_error>
 
 namespace Uoskeva {
 
@@ -15,10 +17,14 @@ bool OnlyDigits(const std::string& text, bool hexadecimal = false) {
     });
 }
 
+// A value past 64 bits is refused like any other bad one, whatever its number of digits.
 std::optional<uint64_t> ReadUnsigned(const std::string& digits, bool hexadecimal) {
-    // More digits than any 64-bit value has would overflow the conversion below.
-    if (!OnlyDigits(digits, hexadecimal) || digits.size() > 18) return std::nullopt;
-    return std::stoull(digits, nullptr, hexadecimal ? 16 : 10);
+    if (!OnlyDigits(digits, hexadecimal)) return std::nullopt;
+    uint64_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value, hexadecimal ? 16 : 10);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
 }
 
 std::string WithoutSpacesAround(const std::string& part) {

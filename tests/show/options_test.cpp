@@ -192,6 +192,11 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         {CommandLine({"--window-id", "0x"}), {"--window-id", "decimal or 0x hex"}},
         {CommandLine({"--window-id", "0x1g"}), {"--window-id"}},
         {CommandLine({"--window-id", "0x100000000"}), {"--window-id"}},
+        // Past 64 bits: 16 hex digits are the most a value has, 17 and 18 overflow it.
+        {CommandLine({"--window-id", "0xffffffffffffffff"}), {"--window-id"}},
+        {CommandLine({"--window-id", "0x11111111111111111"}), {"--window-id"}},
+        {CommandLine({"--window-id", "0x111111111111111111"}), {"--window-id"}},
+        {CommandLine({"--speed", "99999999999999999999"}), {"--speed"}},
         {CommandLine({"--window-id", "window"}), {"--window-id"}},
         {CommandLine({"--countdown", "25:00"}), {"--countdown", "HH:MM"}},
         {CommandLine({"--countdown", "12:60"}), {"--countdown", "HH:MM"}},
