@@ -214,7 +214,7 @@ void TForm1::CheckBox2Click() {
     Show.SetFlashes(CheckBox2.isChecked());
 }
 
-// The scene's changes are flushed to the screen by the driver's listener.
+// The scene's changes reach the screen when the paint box flushes, before the event loop waits.
 void TForm1::Timer1Timer() {
     Session.FrameEvent();
 }

@@ -12,8 +12,12 @@ bool TShowScene::RepaintIfPending() {
     if (!RepaintAll) return false;
     RepaintAll = false;
     ++Repaints;
-    if (Album) Album->Paint(Album->GetRect());
+    PaintWhole();
     return true;
+}
+
+void TShowScene::PaintWhole() {
+    if (Album) Album->Paint(Album->GetRect());
 }
 
 std::vector<Sprites::TRect> TShowScene::TakeChanges() {

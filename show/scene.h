@@ -33,6 +33,8 @@ class TShowScene {
     // The album whose Paint draws the whole scene; nullptr once it is gone, after which a
     // whole repaint owed draws nothing.
     void PaintWith(Sprites::TAlbum* album) { Album = album; }
+    // The whole scene drawn again now from that album: background, decors, every sprite.
+    void PaintWhole();
 
     // The whole scene is drawn again before it is next shown. The first showing is such a
     // whole repaint too.

@@ -139,7 +139,7 @@ bool TShow::LauncherRushed() const {
 }
 
 void TShow::PaintScene() {
-    if (SceneAlbum) SceneAlbum->Paint(SceneAlbum->GetRect());
+    SceneBuffers.PaintWhole();
 }
 
 void TShow::NotifyValuesChanged() const {

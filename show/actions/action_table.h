@@ -3,22 +3,13 @@
 // each row says what it runs in the show (or that a screen carries it out), its keys, its
 // label and its menu section. The window, the page, the presses and a recording all read it.
 
+#include "options/steered_show.h"
+
 #include <array>
 #include <span>
 #include <string_view>
 
 namespace Uoskeva {
-
-class TShow;
-class TShowSound;
-class TCountdownShow;
-
-// What the show's own rows steer.
-struct TSteeredShow {
-    TShow& Show;
-    TShowSound& Sound;
-    TCountdownShow& Countdown;
-};
 
 // The menu's sections, in the order the menu shows them, separated by lines. Quit stays last,
 // whatever the others gain.

@@ -4,18 +4,6 @@ namespace Uoskeva {
 
 namespace {
 
-// As the album composites its decors: a decor stands in front of everything in the sky.
-void CompositeDecors(Sprites::TAlbum& album) {
-    Sprites::TCanvas& canvas = album.Background->Canvas();
-    const Sprites::TCopyMode saved = canvas.CopyMode;
-    for (const auto& [name, decor] : album.Decors) {
-        if (decor->FrameCount < 1) continue;
-        canvas.MaskedCopy(decor->Place, *decor->Masks[0], *decor->Images[0],
-                          Sprites::Rect(0, 0, decor->Place.Width(), decor->Place.Height()));
-    }
-    canvas.CopyMode = saved;
-}
-
 Sprites::TRect PartPlace(const TStampPart& part) {
     return Sprites::Bounds(part.X, part.Y, part.Toon->FrameWidth, part.Toon->FrameHeight);
 }
@@ -61,7 +49,7 @@ void TBackgroundStamp::Lift() {
         canvas.CopyRect(Place, Under->Canvas(), Under->GetRect());
         canvas.CopyMode = saved;
         // A decor added while the stamp was on went under it into the kept pixels' place.
-        if (Album.HasDecors) CompositeDecors(Album);
+        if (Album.HasDecors) Album.PaintDecors();
     }
     Under.reset();
     On = nullptr;

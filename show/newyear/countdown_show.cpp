@@ -74,8 +74,10 @@ void TCountdownShow::Count() {
         return;
     }
     const TCountdownFace face = FaceFor(remaining);
-    Glyphs->KeepWhole();
-    if (face == Shown) return;
+    if (face == Shown) {
+        Glyphs->KeepWhole();
+        return;
+    }
     Glyphs->Show(face);
     Shown = face;
 }

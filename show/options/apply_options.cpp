@@ -7,7 +7,7 @@
 
 namespace Uoskeva {
 
-void ApplyOptions(const TOptionTargets& targets, const TShowOptions& options) {
+void ApplyOptions(const TSteeredShow& targets, const TShowOptions& options) {
     TShow& show = targets.Show;
     show.SetSpeed(options.Speed);
     show.SetRockets(options.Rockets);

@@ -5,6 +5,7 @@
 
 #include "newyear/countdown_show.h"
 #include "options/show_options.h"
+#include "options/steered_show.h"
 #include "show.h"
 #include "sound/show_sound.h"
 
@@ -12,15 +13,9 @@
 
 namespace Uoskeva {
 
-struct TOptionTargets {
-    TShow& Show;
-    TShowSound& Sound;
-    TCountdownShow& Countdown;
-};
-
 // Sets the values each option names; a setting equal to the default changes nothing and
 // runs no handler.
-void ApplyOptions(const TOptionTargets& targets, const TShowOptions& options);
+void ApplyOptions(const TSteeredShow& targets, const TShowOptions& options);
 
 // The year given on the tower, or with a countdown alone the year that the countdown's New
 // Year begins at NowMs (on the zone's clock when a zone is given), when a year given would

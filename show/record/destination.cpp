@@ -71,7 +71,7 @@ TDestination::TDestination(std::string path) : Final(std::move(path)), Printed(P
     name.push_back('\0');
     const int file = mkstemp(name.data());
     if (file < 0) {
-        Why = "cannot write " + Printed + ": " + std::strerror(errno);
+        Failed(errno);
         return;
     }
     GiveRights(file, replaced);
@@ -112,10 +112,7 @@ bool TDestination::Commit() {
     // Something may have taken the name while the show was filmed.
     std::optional<mode_t> replaced;
     if (const auto why = WhyNotReplaced(Final, replaced)) return Refused(*why);
-    if (std::rename(Temporary.c_str(), Final.c_str()) != 0) {
-        Why = "cannot write " + Printed + ": " + std::strerror(errno);
-        return false;
-    }
+    if (std::rename(Temporary.c_str(), Final.c_str()) != 0) return Failed(errno);
     Committed = true;
     return true;
 }

@@ -4,13 +4,11 @@
 
 namespace Uoskeva {
 
-namespace {
-
-QKeySequence KeyOf(const std::string& key) {
-    return QKeySequence::fromString(QString::fromStdString(key), QKeySequence::PortableText);
+QKeySequence KeyOf(std::string_view name) {
+    return QKeySequence::fromString(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+        QKeySequence::PortableText);
 }
-
-} // namespace
 
 bool NamesOneKey(const std::string& key) {
     const QKeySequence sequence = KeyOf(key);

@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Uoskeva {
+
+// A key as the table writes it ("Ctrl+=", "Esc") in Qt's terms.
+QKeySequence KeyOf(std::string_view name);
 
 struct TKeyPress {
     int64_t AtMs = 0; // from the start of the show

@@ -6,12 +6,6 @@
 
 namespace Uoskeva {
 
-QKeySequence KeyOf(std::string_view name) {
-    return QKeySequence::fromString(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-        QKeySequence::PortableText);
-}
-
 TKeysMenu::TKeysMenu(TShowActions& actions, QWidget& keyTarget)
     : Actions(actions), Menu(std::make_unique<QMenu>()) {
     std::optional<TMenuSection> section;
@@ -51,12 +45,6 @@ void TKeysMenu::Add(const TActionRow& row) {
 void TKeysMenu::AttachTo(QWidget& window) {
     for (const TEntry& entry : Entries)
         window.addAction(entry.Action.get());
-}
-
-QAction* TKeysMenu::EntryFor(std::string_view id) const {
-    for (const TEntry& entry : Entries)
-        if (entry.Row.Id == id) return entry.Action.get();
-    return nullptr;
 }
 
 void TKeysMenu::OpenMenuOnRightClick(QWidget& widget) {

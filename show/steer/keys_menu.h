@@ -4,6 +4,7 @@
 // window and in full screen alike.
 
 #include "actions/show_actions.h"
+#include "key_press.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -15,9 +16,6 @@
 
 namespace Uoskeva {
 
-// A key as the table writes it ("Ctrl+=", "Esc") in Qt's terms.
-QKeySequence KeyOf(std::string_view name);
-
 class TKeysMenu {
   public:
     // Keys are active on `keyTarget` and on every window that is given to AttachTo.
@@ -28,8 +26,6 @@ class TKeysMenu {
     // Makes the keys work on another window too (the full-screen view).
     void AttachTo(QWidget& window);
     QMenu& ContextMenu() { return *Menu; }
-    // The entry of the row `id`, or nullptr when the window does not offer it.
-    QAction* EntryFor(std::string_view id) const;
     // A right click (or the keyboard's menu key) on `widget` opens the context menu there.
     void OpenMenuOnRightClick(QWidget& widget);
 

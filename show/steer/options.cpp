@@ -31,11 +31,6 @@ QString NameIn(const QString& argument) {
     return name.section('=', 0, 0);
 }
 
-bool TakesValue(const QString& name) {
-    const TOptionRow* row = RowNamed(name);
-    return row != nullptr && !row->ValueName.empty();
-}
-
 TOptionsExit Refuse(const QString& line) {
     return {QString("%1: %2").arg(Program, line).toStdString(), 2};
 }
@@ -48,9 +43,10 @@ std::variant<QStringList, TOptionsExit> PrepareArguments(QStringList arguments) 
         const QString argument = arguments.at(i);
         const QString name = NameIn(argument);
         const TOptionRow* row = RowNamed(name);
-        if (row != nullptr && !TakesValue(name) && argument.contains('='))
+        const bool takesValue = row != nullptr && !row->ValueName.empty();
+        if (row != nullptr && !takesValue && argument.contains('='))
             return Refuse(QString("--%1 takes no value").arg(name));
-        if (!TakesValue(name) || argument.contains('=')) continue;
+        if (!takesValue || argument.contains('=')) continue;
         const bool valueFollows = i + 1 < arguments.size();
         if (row->ValueOptional) {
             if (!valueFollows || arguments[i + 1].startsWith('-'))

@@ -107,12 +107,6 @@ void TPageShow::TakeChanges() {
     Changed.insert(Changed.end(), taken.begin(), taken.end());
 }
 
-bool TPageShow::Action(const std::string& key) {
-    const bool known = Session->Actions().RunKey(key);
-    TakeChanges();
-    return known;
-}
-
 bool TPageShow::Run(const std::string& id) {
     const bool known = Session->Actions().Run(id);
     TakeChanges();
@@ -191,11 +185,7 @@ std::string TPageShow::Compose(const std::string& name, const std::string& value
 
 std::string TPageShow::GreetingWords() const {
     const auto& own = Session->Show().OwnGreeting().Words();
-    if (!own) return DefaultGreetingWords;
-    std::string words;
-    for (const std::string& character : *own)
-        words += character;
-    return words;
+    return own ? JoinedText(*own) : DefaultGreetingWords;
 }
 
 bool TPageShow::Click(int32_t x, int32_t y) {

@@ -39,8 +39,6 @@ class TPageShow {
     std::vector<Sprites::TRect> TakeUploads();
     const uint8_t* Rgba() const { return Pixels.Bytes(); }
 
-    // The row of the table of actions that a key runs (V, +, F11, Ctrl+Q…); false if none.
-    bool Action(const std::string& key);
     // The row `id`; false if none.
     bool Run(const std::string& id);
     // A toggle of the show's own (a screen's toggles are the page's to read).

@@ -105,10 +105,6 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* web_rgba() {
     return Show ? Show->Rgba() : nullptr;
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t web_action(const char* key) {
-    return Show && Show->Action(key) ? 1 : 0;
-}
-
 // The table of actions, which the page makes its keys and menu from.
 EMSCRIPTEN_KEEPALIVE const char* web_actions() {
     static const std::string json = ActionsJson();
@@ -155,11 +151,6 @@ EMSCRIPTEN_KEEPALIVE int32_t web_value(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void web_set_value(const char* name, int32_t value) {
     if (Show) Show->SetValue(name, value);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* web_set_words(const char* words) {
-    Line = Show ? Show->SetWords(words) : "";
-    return Line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* web_compose(const char* name, const char* value) {

@@ -103,8 +103,11 @@ class TAlbum {
     std::vector<std::unique_ptr<TPool>> Pools;
     bool HasDecors = false;
 
-  private:
+    // Draws every decor into the background, in front of what the background holds: Paint
+    // does it first; an owner that changed the background itself does it again.
     void PaintDecors();
+
+  private:
     void Plain(TCanvas& dest, const TRect& rect, const TBitmap& source);
 
     std::unique_ptr<TFrameCopies> Gathered;

@@ -40,8 +40,6 @@ export class Composer {
         dialog.addEventListener('keydown', (event) => event.stopPropagation());
     }
 
-    isOpen() { return this.dialog.open; }
-
     open() {
         const { state, show } = this.host;
         this.words.value = state.words;

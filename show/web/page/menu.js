@@ -12,6 +12,7 @@ export class ContextMenu {
         this.list = list;
         this.actions = actions;
         this.afterRun = afterRun;
+        this.french = frenchCaptions(); // the bar's captions never change
         // The button that opens the menu by touch toggles it itself.
         this.opener = null;
         this.onToggle = () => {};
@@ -80,7 +81,7 @@ export class ContextMenu {
         if (entry.checked) li.setAttribute('aria-checked', String(entry.checked()));
         const text = document.createElement('span');
         text.textContent = entry.text;
-        if (frenchCaptions().has(entry.text)) text.lang = 'fr';
+        if (this.french.has(entry.text)) text.lang = 'fr';
         const key = document.createElement('kbd');
         key.textContent = entry.shows;
         li.append(text, key);

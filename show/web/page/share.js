@@ -24,8 +24,6 @@ export class SharePanel {
         dialog.addEventListener('keydown', (event) => event.stopPropagation());
     }
 
-    isOpen() { return this.dialog.open; }
-
     open() {
         this.link.value = this.linkOfShow();
         this.say('');

@@ -32,7 +32,6 @@ class ShowModule {
         this.m = module;
         const c = (name, result, args) => module.cwrap(name, result, args);
         this.api = {
-            optionError: c('web_option_error', 'string', ['string', 'string']),
             queryError: c('web_query_error', 'string', ['string', 'string']),
             linkNames: c('web_link_names', 'string', []),
             sharedLines: c('web_shared_lines', 'string', ['string']),
@@ -40,7 +39,6 @@ class ShowModule {
             frame: c('web_frame', 'number', ['number']),
             changes: c('web_changes', 'number', []),
             rgba: c('web_rgba', 'number', []),
-            action: c('web_action', 'number', ['string']),
             actions: c('web_actions', 'string', []),
             rowForKey: c('web_row_for_key', 'string', ['string']),
             run: c('web_run', 'number', ['string']),
@@ -49,7 +47,6 @@ class ShowModule {
             screenRequests: c('web_screen_requests', 'string', []),
             value: c('web_value', 'number', ['string']),
             setValue: c('web_set_value', null, ['string', 'number']),
-            setWords: c('web_set_words', 'string', ['string']),
             compose: c('web_compose', 'string', ['string', 'string']),
             greetingWords: c('web_greeting_words', 'string', []),
             click: c('web_click', 'number', ['number', 'number']),
@@ -65,9 +62,8 @@ class ShowModule {
         };
     }
 
-    // The line a bad value of a link's parameter shows, or '' when the value is good.
-    optionError(name, value) { return this.api.optionError(name, value); }
-    // The same for a value as the query writes it ("%C3%89T%C3%89"), read as its bytes.
+    // The line a bad value of a link's parameter shows, or '' when it is good; the value as
+    // the query writes it ("%C3%89T%C3%89"), read as its bytes.
     queryError(name, encoded) { return this.api.queryError(name, encoded); }
 
     // The names a link may give, from the module's table of options.
@@ -113,8 +109,6 @@ class ShowModule {
         return new Uint8ClampedArray(this.m.HEAPU8.buffer, at, SceneWidth * SceneHeight * 4);
     }
 
-    // Runs the row of the table of actions that a key runs (V, +, F11…); false if none.
-    action(key) { return this.api.action(key) !== 0; }
     // The table of actions: [{ id, label, section, keys, toggle, show }] in the menu's order.
     actions() { return JSON.parse(this.api.actions()); }
     // The id of the row a key (as the table writes it) runs, or ''.
@@ -125,11 +119,12 @@ class ShowModule {
     // The rows the page carries out itself; the module keeps those it runs (by a press) for
     // the page to take with screenRequests().
     screenRows(ids) { this.api.screenRows(ids.join('\n')); }
-    screenRequests() { return this.api.screenRequests().split('\n').filter((id) => id); }
+    screenRequests() {
+        const ids = this.api.screenRequests();
+        return ids ? ids.split('\n').filter((id) => id) : [];
+    }
     value(name) { return this.api.value(name); }
     setValue(name, value) { this.api.setValue(name, value); }
-    // The greeting's next words; the refusal's line, or '' when taken.
-    setWords(words) { return this.api.setWords(words); }
     // The link's greeting, year, zone or countdown, applied while the show runs; the refusal's
     // line, or '' when taken. countdown stops with setValue('countdown', 0).
     compose(name, value) { return this.api.compose(name, value); }
