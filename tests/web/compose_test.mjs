@@ -35,7 +35,7 @@ after(async () => {
     await rm(emptyDir, { recursive: true, force: true });
 });
 
-const open = (query = '', origin = site.origin) => openShow(browser.context, `${origin}/${query}`);
+const open = (query = '') => openShow(browser.context, `${site.origin}/${query}`);
 const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
 const query = (page) => page.evaluate(() => [...new URLSearchParams(location.search)]);
 const parameter = (page, name) =>

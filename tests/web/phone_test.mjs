@@ -6,19 +6,12 @@
 // Exits 77 (skipped) when the page was not built.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { openBrowser, openDevice, openShow, Phones } from './browser.mjs';
+import { join } from 'node:path';
+import { builtPage, checkout, openBrowser, openDevice, openShow, Phones } from './browser.mjs';
 import { serve } from './serve.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const pageDir = process.env.OSKEVA_WEB_DIR ?? join(here, '../../build/web');
-if (!existsSync(join(pageDir, 'index.html'))) {
-    console.log(`no page in ${pageDir}: build it with scripts/build-web.sh`);
-    process.exit(77);
-}
-const axePath = resolve(here, 'node_modules/axe-core/axe.min.js');
+const pageDir = builtPage();
+const axePath = join(checkout, 'tests/web/node_modules/axe-core/axe.min.js');
 const SceneWidth = 605;
 const SceneHeight = 386;
 
@@ -300,7 +293,6 @@ describe('reduced motion', () => {
     });
 
     test('without it, the show starts at once and asks nothing', async () => {
-        await held.browser.context.pages()[0]?.emulateMedia({ reducedMotion: 'no-preference' });
         const page = await held.browser.context.newPage();
         await page.emulateMedia({ reducedMotion: 'no-preference' });
         await page.goto(`${site.origin}/`);
