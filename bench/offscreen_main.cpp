@@ -1,7 +1,7 @@
 // The main of the benchmarks that build the real window: Qt needs its application object
 // first, and a platform that runs without a display unless one is chosen.
 
-#include "platform_qt/qt_platform.h"
+#include "desktop/platform_qt/qt_platform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // simulated clock, run to the moment with the most sparks alive, then one display frame at a
 // time: the ticks of every part and the repaint they cause.
 
-#include "form.h"
-#include "parts/launcher.h"
+#include "core/parts/launcher.h"
+#include "desktop/form.h"
 
 #include <sprites/pool.h>
 #include <sprites/tables.h>

@@ -11,7 +11,7 @@ loads=${1:-7}
 seconds=${2:-20}
 rounds=${3:-4}
 scripts/build-web.sh >/dev/null
-[ -d tests/web/node_modules ] || npm ci --prefix tests/web --no-audit --no-fund >/dev/null
+[ -d tests/page/node_modules ] || npm ci --prefix tests/page --no-audit --no-fund >/dev/null
 [ -d bench/web/peer/node_modules ] || npm ci --prefix bench/web/peer --no-audit --no-fund >/dev/null
 
 echo "==> Weight, gzip -9 (load: $(cut -d' ' -f1-3 /proc/loadavg))"

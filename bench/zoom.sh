@@ -2,7 +2,7 @@
 # Who should scale a whole-factor full screen: the show full screen at x2, x3, x4 and x5 with the
 # zoom done by our scaler and by the X server (Render), beside the floor at that zoom, in one
 # virtual X server per screen, ROUNDS times in turn; medians of program + X server CPU.
-# Our scaler zooms by default because of this (see show/present/present_zoom.h).
+# Our scaler zooms by default because of this (see show/desktop/present/present_zoom.h).
 #   [ROUNDS=3] [ZOOMS="1920x1080:2 ..."] bench/zoom.sh [SECONDS]        (default 20)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -28,7 +28,7 @@ XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/release/oskeva_web_text "
 if cmp -s "$table.new" "$table"; then rm "$table.new"; else mv "$table.new" "$table"; fi
 
 echo "==> The show in WebAssembly"
-emcmake cmake -S show/web -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S show/page -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DOSKEVA_WEB_TEXT_TABLE="$PWD/$table" \
     -DOSKEVA_PICTURES_SOURCE="$PWD/build/release/generated/pictures/embedded_pictures.cpp" \
     >/dev/null
@@ -40,22 +40,22 @@ fi
 
 echo "==> The page in build/web/"
 mkdir -p build/web
-cp show/web/page/*.html show/web/page/*.js show/web/page/*.css build/web/
+cp show/page/site/*.html show/page/site/*.js show/page/site/*.css build/web/
 cp build/web-build/oskeva.js build/web-build/oskeva.wasm build/web/
 
 # ---- Sending and keeping the page: the QR encoder, the preview, the icons, the manifest and
 # the service worker that keeps the page offline.
 echo "==> The page's QR encoder, video muxer, preview, icons and offline files"
 # The page's npm packages, installed again only when the lock file is newer than them.
-if [ ! "show/web/node_modules/.package-lock.json" -nt show/web/package-lock.json ]; then
-    npm ci --prefix show/web --no-audit --no-fund --loglevel=error
+if [ ! "show/page/node_modules/.package-lock.json" -nt show/page/package-lock.json ]; then
+    npm ci --prefix show/page --no-audit --no-fund --loglevel=error
 fi
 # Built into the page as one module of its own, loaded when a code is first asked for.
-show/web/node_modules/.bin/esbuild show/web/node_modules/qrcode-generator/dist/qrcode.mjs \
+show/page/node_modules/.bin/esbuild show/page/node_modules/qrcode-generator/dist/qrcode.mjs \
     --bundle --format=esm --minify --log-level=warning --outfile=build/web/qrcode-generator.js
 # The video's encoder and muxer: mediabunny, built into a module of the page that the page
 # imports only when a video is asked for.
-show/web/node_modules/.bin/esbuild show/web/bundles/mediabunny.js --bundle --format=esm \
+show/page/node_modules/.bin/esbuild show/page/bundles/mediabunny.js --bundle --format=esm \
     --minify --target=es2022 --legal-comments=none --log-level=warning \
     --outfile=build/web/mediabunny.js
 # The picture a messenger shows beside a link: the desktop's own still of the show two
@@ -68,7 +68,7 @@ QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} \
 cp assets/icon.png build/web/icon-64.png
 convert assets/icon.png -filter point -resize 300% build/web/icon-192.png
 convert assets/icon.png -filter point -resize 800% build/web/icon-512.png
-cp show/web/page/oskeva.webmanifest build/web/
+cp show/page/site/oskeva.webmanifest build/web/
 # A site that knows its address gets absolute preview links, which some messengers need.
 if [ -n "${OSKEVA_SITE_URL:-}" ]; then
     site=${OSKEVA_SITE_URL%/}

@@ -16,27 +16,30 @@ import sys
 # From the top down; the first pattern a module matches gives its layer. The libraries of
 # CMakeLists.txt state the same order between targets (a layer links only those below it), but
 # every target sees every header of show/ on its include path, and a target says nothing of the
-# order inside it: this list keeps both. The core (oskeva_core) is the layers from "the session"
-# down.
+# order inside it: this list keeps both. The core (oskeva_core, folder core/) is the layers
+# from "the session" down.
 LAYERS = [
-    ("program", ["main"]),
-    ("web page", ["web/*"]),
-    ("the desktop's platform", ["platform_qt/*"]),
-    ("recording", ["record/*"]),
-    ("window", ["form", "timer"]),
-    ("steering", ["steer/*"]),
-    ("presenting", ["present/*"]),
-    ("the session", ["session/*"]),
-    ("the table of actions", ["actions/*"]),
-    ("the options", ["options/*"]),
-    ("the New Year's logic", ["newyear/*"]),
-    ("the driver", ["show_driver"]),
-    ("sound", ["sound/*"]),
-    ("the show", ["show"]),
-    ("the show's parts", ["parts/launcher", "parts/rockets", "parts/greeting", "parts/tower"]),
+    ("program", ["desktop/main"]),
+    ("web page", ["page/*"]),
+    ("the desktop's platform", ["desktop/platform_qt/*"]),
+    ("recording", ["recording/*"]),
+    ("window", ["desktop/form", "desktop/timer"]),
+    ("steering", ["desktop/steer/*"]),
+    ("presenting", ["desktop/present/*"]),
+    ("the desktop's sound device", ["desktop/sound_device/*"]),
+    ("the session", ["core/session/*"]),
+    ("the table of actions", ["core/actions/*"]),
+    ("the options", ["core/options/*"]),
+    ("the New Year's logic", ["core/newyear/*"]),
+    ("the driver", ["core/show_driver"]),
+    ("sound", ["core/sound/*"]),
+    ("the show", ["core/show"]),
+    ("the show's parts",
+     ["core/parts/launcher", "core/parts/rockets", "core/parts/greeting", "core/parts/tower"]),
     ("scene, values, clocks, cues, pictures, sky",
-     ["scene", "show_values", "scale_mode", "show_clock", "show_cues", "listeners", "sim_clock", "parts/*"]),
-    ("the platform's services", ["platform/*"]),
+     ["core/scene", "core/show_values", "core/scale_mode", "core/show_clock", "core/show_cues",
+      "core/listeners", "core/sim_clock", "core/parts/*"]),
+    ("the platform's services", ["core/platform/*"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)

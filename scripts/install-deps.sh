@@ -65,8 +65,8 @@ packages_of() {
 # Playwright for its tests.
 npm_folders_of() {
     case "$1" in
-        test) echo "$here/../tests/web" ;;
-        web) [ -f "$here/../show/web/package-lock.json" ] && echo "$here/../show/web" ;;
+        test) echo "$here/../tests/page" ;;
+        web) [ -f "$here/../show/page/package-lock.json" ] && echo "$here/../show/page" ;;
     esac
     return 0
 }

@@ -14,7 +14,7 @@ cd "$dir"
 # Code only some visitors load (the video's) is kept by the worker when it is first fetched.
 files=(index.html oskeva.css oskeva.js oskeva.wasm oskeva.webmanifest qrcode-generator.js
        icon-64.png icon-192.png icon-512.png)
-for module in "$here"/show/web/page/*.js; do
+for module in "$here"/show/page/site/*.js; do
     case "$(basename "$module")" in video.js | video_dialog.js) continue ;; esac
     files+=("$(basename "$module")")
 done
@@ -23,4 +23,4 @@ if [ "$list_only" = 1 ]; then printf '%s\n' "${files[@]}"; exit 0; fi
 build=$(cat "${files[@]}" | sha256sum | cut -c1-16)
 quoted=$(printf "'%s', " "${files[@]}")
 sed -e "s/@BUILD@/$build/" -e "s/@FILES@/${quoted%, }/" \
-    "$here/show/web/offline/service_worker.js" >sw.js
+    "$here/show/page/offline/service_worker.js" >sw.js

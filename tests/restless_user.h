@@ -4,7 +4,7 @@
 // to one pixel and back. Its moments and choices come from a generator of its own, so that
 // the show's shared random stream is read only by the show.
 
-#include "form.h"
+#include "desktop/form.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[1]);
     out << "// Generated at build time from the PNG files in assets/; not edited by hand.\n\n"
-        << "#include \"parts/embedded_pictures.h\"\n\n"
+        << "#include \"core/parts/embedded_pictures.h\"\n\n"
         << "#include <cstdint>\n\n"
         << "namespace Uoskeva {\nnamespace {\n\n"
         << arrays.str() << "constexpr TEmbeddedPicture All[] = {\n"

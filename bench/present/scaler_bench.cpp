@@ -2,7 +2,7 @@
 // 1920 x 1080, x3 and x5 for 3840 x 2160 and above): the whole scene, as after a repaint,
 // and one 64 x 64 change, as most frames bring.
 
-#include "present/scaler.h"
+#include "desktop/present/scaler.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // BT.709's, smaller pictures BT.601's; both should run at the same vector speed), and a GIF's
 // first picture, whose palette is chosen from its colours.
 
-#include "record/ffmpeg/gif_palette.h"
-#include "record/ffmpeg/yuv_picture.h"
+#include "recording/ffmpeg/gif_palette.h"
+#include "recording/ffmpeg/yuv_picture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // What the countdown costs the show: reading the wall clock, one timer event of the show
 // with the countdown on against off, and making its glyphs when it is first switched on.
 
-#include "form.h"
-#include "newyear/countdown.h"
-#include "newyear/wall_time.h"
+#include "core/newyear/countdown.h"
+#include "core/newyear/wall_time.h"
+#include "desktop/form.h"
 
 #include <sprites/tables.h>
 

@@ -2,9 +2,9 @@
 // (their glyphs made, a line too wide fitted first), against the bar's greeting, which
 // takes nothing; and lettering the tower with a year once at start.
 
-#include "parts/greeting_text.h"
-#include "parts/tower_year.h"
-#include "session/session.h"
+#include "core/parts/greeting_text.h"
+#include "core/parts/tower_year.h"
+#include "core/session/session.h"
 
 #include <sprites/tables.h>
 

@@ -4,10 +4,10 @@
 // the whole cost of the sound. A frame's CPU time times 60 is the share of a core it takes:
 // 10 us a frame is 0.06 % of a core.
 
-#include "form.h"
+#include "desktop/form.h"
 
-#include "sound/mixer.h"
-#include "sound/pcm.h"
+#include "core/sound/mixer.h"
+#include "core/sound/pcm.h"
 #include <sprites/tables.h>
 
 #include <benchmark/benchmark.h>

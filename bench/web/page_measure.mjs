@@ -5,8 +5,8 @@
 //   node bench/web/page_measure.mjs cpu SECONDS
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openShow } from '../../tests/web/browser.mjs';
-import { serve } from '../../tests/web/serve.mjs';
+import { openBrowser, openShow } from '../../tests/page/browser.mjs';
+import { serve } from '../../tests/page/serve.mjs';
 
 const pageDir = process.env.OSKEVA_WEB_DIR ?? 'build/web';
 const [what, amount] = process.argv.slice(2);

@@ -15,8 +15,8 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openDevice, Phones } from '../../tests/web/browser.mjs';
-import { serve } from '../../tests/web/serve.mjs';
+import { openDevice, Phones } from '../../tests/page/browser.mjs';
+import { serve } from '../../tests/page/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = resolve(process.env.OSKEVA_WEB_DIR ?? join(here, '../../build/web'));

@@ -6,8 +6,8 @@
 // median and range of the blocking time, and what one second of show costs.
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openBrowser } from '../../tests/web/browser.mjs';
-import { serve } from '../../tests/web/serve.mjs';
+import { openBrowser } from '../../tests/page/browser.mjs';
+import { serve } from '../../tests/page/serve.mjs';
 
 const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');

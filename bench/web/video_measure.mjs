@@ -9,8 +9,8 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { openBrowser, openShow } from '../../tests/web/browser.mjs';
-import { serve } from '../../tests/web/serve.mjs';
+import { openBrowser, openShow } from '../../tests/page/browser.mjs';
+import { serve } from '../../tests/page/serve.mjs';
 
 const pageDir = process.env.OSKEVA_WEB_DIR ?? 'build/web';
 const rounds = Number(process.argv[2] ?? 3);

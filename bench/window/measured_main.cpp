@@ -3,10 +3,10 @@
 // empty window of the same size instead, as the baseline.
 //   oskeva_measured [--seconds N] [--speed S] [--empty]
 
-#include "form.h"
-#include "present/present_platform.h"
+#include "desktop/form.h"
+#include "desktop/present/present_platform.h"
 
-#include "platform_qt/qt_platform.h"
+#include "desktop/platform_qt/qt_platform.h"
 
 #include <QApplication>
 #include <QEvent>

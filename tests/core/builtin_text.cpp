@@ -1,6 +1,6 @@
 #include "builtin_text.h"
 
-#include "text/table_text.h"
+#include "page/text/table_text.h"
 
 #include <optional>
 #include <string>

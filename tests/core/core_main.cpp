@@ -3,7 +3,7 @@
 // lines' fonts and the sound device are the core's own fallbacks.
 
 #include "builtin_text.h"
-#include "platform/platform.h"
+#include "core/platform/platform.h"
 
 #include <gtest/gtest.h>
 

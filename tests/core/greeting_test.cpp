@@ -2,7 +2,7 @@
 // the end of a run, and pressing "Voeux" again during a run. The show runs with no window
 // and only its greeting step is driven, so the letters' timing is not mixed with other parts.
 
-#include "parts/greeting.h"
+#include "core/parts/greeting.h"
 #include "show_under_test.h"
 
 #include <sprites/sprite.h>

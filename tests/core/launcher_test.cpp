@@ -3,9 +3,9 @@
 // that stands still; each test calls the launcher itself, with the draws that decide a case written
 // into the shared random stream ahead of its cursor.
 
-#include "parts/greeting.h"
-#include "parts/launcher.h"
-#include "parts/tower.h"
+#include "core/parts/greeting.h"
+#include "core/parts/launcher.h"
+#include "core/parts/tower.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 #include "test_support.h"

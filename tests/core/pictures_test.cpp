@@ -1,7 +1,7 @@
 // The built-in pictures: their sizes, frame grids and see-through parts, what each shows as
 // far as the show relies on it, and the catalogue the show registers from them.
 
-#include "parts/pictures.h"
+#include "core/parts/pictures.h"
 #include <sprites/album.h>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A platform hands its services over in one install; what it leaves out is the core's
 // fallback, and a show's sound opens whichever device is installed when it comes on.
 
-#include "platform/platform.h"
-#include "sound/show_sound.h"
+#include "core/platform/platform.h"
+#include "core/sound/show_sound.h"
 #include "sound_capture.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 
 #include "pixel_hash.h"
 
-#include "parts/launcher.h"
-#include "session/session.h"
+#include "core/parts/launcher.h"
+#include "core/session/session.h"
 
 #include <sprites/tables.h>
 

@@ -4,7 +4,7 @@
 // window on a clock that stands still; only the rocket step is driven, and draws that decide a case
 // are written into the shared random stream ahead of its cursor.
 
-#include "parts/launcher.h"
+#include "core/parts/launcher.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 

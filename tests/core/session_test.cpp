@@ -2,7 +2,7 @@
 // options' settings land in the show, their presses run at their moments on the simulated
 // clock, each once, and a screen's rows reach the screen that hosts the session, or nowhere.
 
-#include "session/session.h"
+#include "core/session/session.h"
 
 #include <sprites/tables.h>
 

@@ -1,8 +1,8 @@
 // The show holds its own values to their ranges, whoever sets them: a key, the command line,
 // a web page. No window here, so no spin box bounds anything on the model's behalf.
 
+#include "core/show_values.h"
 #include "show_under_test.h"
-#include "show_values.h"
 
 #include <gtest/gtest.h>
 

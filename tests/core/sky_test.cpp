@@ -1,7 +1,7 @@
 // The night sky painter and the backdrop it makes with the skyline.
 
-#include "parts/pictures.h"
-#include "parts/sky.h"
+#include "core/parts/pictures.h"
+#include "core/parts/sky.h"
 
 #include <gtest/gtest.h>
 

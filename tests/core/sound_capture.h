@@ -2,10 +2,10 @@
 // Hearing the show without a device: a sink that mixes the commands itself, one display
 // frame of samples at a time, and remembers which command came in which frame.
 
-#include "sound/mixer.h"
-#include "sound/pcm.h"
-#include "sound/sound_bank.h"
-#include "sound/sound_sink.h"
+#include "core/sound/mixer.h"
+#include "core/sound/pcm.h"
+#include "core/sound/sound_bank.h"
+#include "core/sound/sound_sink.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // stars hidden through the flight, and the stars' bands and the "Flashes" switch. The show
 // runs with no window; only the tower's and the stars' steps are driven.
 
-#include "parts/tower.h"
+#include "core/parts/tower.h"
 #include "show_under_test.h"
 #include "stream_control.h"
 

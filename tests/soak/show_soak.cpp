@@ -9,11 +9,11 @@
 //
 // Exit status: 0 sound, 1 an invariant broke, 2 memory grew too much, 3 bad arguments.
 
-#include "form.h"
-#include "parts/greeting.h"
-#include "parts/launcher.h"
-#include "parts/tower.h"
-#include "platform_qt/qt_platform.h"
+#include "core/parts/greeting.h"
+#include "core/parts/launcher.h"
+#include "core/parts/tower.h"
+#include "desktop/form.h"
+#include "desktop/platform_qt/qt_platform.h"
 #include "restless_user.h"
 #include "test_support.h"
 

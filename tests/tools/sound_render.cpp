@@ -2,12 +2,12 @@
 // and the limiter) into WAV files, to listen to and to look at:
 //   sound_render DIR && sox DIR/burst_large.wav -n spectrogram -o burst.png
 
-#include "../show/sound_wav.h"
+#include "../desktop/sound_wav.h"
 
-#include "sound/mixer.h"
-#include "sound/pcm.h"
-#include "sound/sound_bank.h"
-#include "sound/sound_output.h"
+#include "core/sound/mixer.h"
+#include "core/sound/pcm.h"
+#include "core/sound/sound_bank.h"
+#include "desktop/sound_device/sound_output.h"
 
 #include <cstdio>
 #include <initializer_list>

@@ -1,0 +1,24 @@
+#include "session.h"
+
+#include "core/options/apply_options.h"
+
+namespace Uoskeva {
+
+TShowSession::TShowSession() = default;
+
+TShowSession::TShowSession(TShowClock& platformClock) : TShowDriver(platformClock) {}
+
+void TShowSession::ApplyOptions(const TShowOptions& options) {
+    Uoskeva::ApplyOptions({Show(), Sound(), TheCountdown}, options);
+    Presses.Replace(options.Presses);
+}
+
+void TShowSession::CountOnShowTime(int64_t startMs) {
+    TheCountdown.SetClock([this, startMs] { return startMs + NowMs(); });
+}
+
+std::optional<std::string> TShowSession::UnknownKey() const {
+    return Presses.UnknownKey();
+}
+
+} // namespace Uoskeva

@@ -1,0 +1,87 @@
+#include "page/link/link_options.h"
+
+#include "core/actions/action_table.h"
+#include "core/options/option_table.h"
+#include "page/link/quoted_excerpt.h"
+
+#include <sstream>
+
+namespace Uoskeva::Web {
+
+namespace {
+
+const TReading LinkReading{TSpelling::Link, IsPageKey};
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+template <typename Each> void ForEachLine(const std::string& lines, Each each) {
+    std::istringstream in(lines);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) each(line.substr(0, tab), line.substr(tab + 1));
+    }
+}
+
+} // namespace
+
+// The keys a press may name: those of the table of actions.
+bool IsPageKey(const std::string& key) {
+    return RowForKey(key) != nullptr;
+}
+
+std::string ReadLinkParameter(const std::string& name, const std::string& value,
+                              TShowOptions& options) {
+    const TOptionRow* row = OptionNamed(name, TSpelling::Link);
+    if (row == nullptr) return "";
+    const auto refusal = ReadOption(*row, value, options, LinkReading);
+    if (!refusal) return "";
+    if (refusal->Takes) return name + " " + refusal->Words + ", not " + QuotedExcerpt(value);
+    return name + " " + QuotedExcerpt(value) + " " + refusal->Words;
+}
+
+std::string QueryBytes(const std::string& encoded) {
+    std::string bytes;
+    for (size_t i = 0; i < encoded.size(); ++i) {
+        const char c = encoded[i];
+        const int high = c == '%' && i + 2 < encoded.size() ? HexDigit(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(encoded[i + 2]) : -1;
+        if (low >= 0) {
+            bytes += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            bytes += c == '+' ? ' ' : c;
+        }
+    }
+    return bytes;
+}
+
+std::string LinkNames() {
+    std::string names;
+    for (const TOptionRow& row : OptionTable())
+        if (row.InLink) names += row.NameIn(TSpelling::Link) + "\n";
+    return names;
+}
+
+TShowOptions ReadLinkLines(const std::string& lines) {
+    TShowOptions options;
+    ForEachLine(lines, [&](const std::string& name, const std::string& value) {
+        TShowOptions tried = options;
+        if (ReadLinkParameter(name, value, tried).empty()) options = std::move(tried);
+    });
+    return options;
+}
+
+std::string SharedLines(const std::string& lines) {
+    std::string shared;
+    for (const auto& [name, value] : SharedParameters(ReadLinkLines(lines)))
+        shared += name + "\t" + value + "\n";
+    return shared;
+}
+
+} // namespace Uoskeva::Web

@@ -1,0 +1,36 @@
+#pragma once
+// A link's parameters: the show's options spelled as a query, read by the rows of the table
+// of options. A bad one is refused with one short line, so the page can show it and go on
+// with the default.
+
+#include "core/options/show_options.h"
+
+#include <string>
+
+namespace Uoskeva::Web {
+
+// Reads one parameter into `options`; the line that refuses it ("speed takes a whole number
+// from 0 to 16, not "20""), or "" when it was taken. Names the page does not know are not
+// the show's and are left alone (""). A zone must be one the installed time zones know.
+std::string ReadLinkParameter(const std::string& name, const std::string& value,
+                              TShowOptions& options);
+
+// A value as the query writes it ("%C3%89T%C3%89+2027"), in the bytes it stands for; these
+// need not be UTF-8, which the rules then say.
+std::string QueryBytes(const std::string& encoded);
+
+// The names a link may give, one a line, in the table's order.
+std::string LinkNames();
+
+// "name\tvalue" lines of the show as it is set, read back as the link "Share…" gives:
+// "name\tvalue" lines of what differs from the show's defaults.
+std::string SharedLines(const std::string& lines);
+
+// The keys a press in a link may name: those of the page's keys that run something in the
+// show.
+bool IsPageKey(const std::string& key);
+
+// "name\tvalue" lines read into options; bad lines are left out.
+TShowOptions ReadLinkLines(const std::string& lines);
+
+} // namespace Uoskeva::Web

@@ -1,0 +1,124 @@
+// Links that cannot hurt whoever opens them: a still picture that would keep the page busy
+// for long is refused, a refusal takes one line of the page however long the value, a value
+// that is not UTF-8 is refused for that, and a parameter given twice counts once.
+//   node tests/page/link_test.mjs   (OSKEVA_WEB_DIR: the built page, build/web by default)
+// Exits 77 (skipped) when the page was not built.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { builtPage, openBrowser } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const pageDir = builtPage();
+
+let browser;
+let site;
+
+before(async () => {
+    site = await serve(pageDir, pageDir);
+    browser = await openBrowser();
+});
+
+after(async () => {
+    await browser?.close();
+    site?.server.close();
+});
+
+// The page at `query`, opened at `viewport`'s size from its first layout on.
+async function open(query, viewport = { width: 800, height: 600 }) {
+    const page = await browser.context.newPage();
+    const errors = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(String(error)));
+    await page.setViewportSize(viewport);
+    await page.goto(`${site.origin}/${query}`);
+    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
+    return { page, errors };
+}
+
+const lines = (page) => page.locator('#message > span').allTextContents();
+const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
+
+describe('a still picture', () => {
+    test('of a day is refused at once, and the picture is the default length', async () => {
+        const { page, errors } = await open('?duration=86400&still');
+        assert.deepEqual(await lines(page),
+            ['duration takes seconds from 0 to 30, up to three decimals, not "86400"']);
+        // The default 10 s of show, not a day of it: a few hundred milliseconds at most.
+        assert.ok(await page.evaluate(() => window.oskevaPage.startMs) < 5000);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
+    test('is taken up to its limit and refused one past it', async () => {
+        const { page } = await open('?duration=30&still');
+        assert.deepEqual(await lines(page), []);
+        await page.close();
+        const past = await open('?duration=30.001&still');
+        assert.equal((await lines(past.page)).length, 1);
+        await past.page.close();
+    });
+});
+
+describe('a refusal', () => {
+    test('of 10 000 characters takes one line of a 320-pixel page and leaves the scene in view',
+        async () => {
+            const { page } = await open(`?greeting=${'A'.repeat(10000)}&speed=99`,
+                { width: 320, height: 568 });
+            const shown = await lines(page);
+            assert.equal(shown.length, 2);
+            assert.equal(shown[0], `greeting "${'A'.repeat(32)}…" has 10000 characters, at most 40`);
+            const boxes = await page.evaluate(() => {
+                const box = (element) => element.getBoundingClientRect();
+                const spans = [...document.querySelectorAll('#message > span')].map(box);
+                return { spans, stage: box(document.getElementById('stage')) };
+            });
+            const oneLine = boxes.spans[1].height;
+            assert.ok(oneLine > 0 && oneLine < 30, `a line ${oneLine} px high`);
+            assert.equal(boxes.spans[0].height, oneLine);
+            assert.ok(boxes.spans[0].width <= 320);
+            assert.ok(boxes.stage.top < 568 / 2, `the scene starts at ${boxes.stage.top} px`);
+            await page.close();
+        });
+
+    test('of a greeting that is not UTF-8 says so, as the desktop does', async () => {
+        const { page } = await open('?greeting=%FF%FE');
+        assert.deepEqual(await lines(page), ['greeting "\\xff\\xfe" is not valid UTF-8 text']);
+        await page.close();
+    });
+
+    test('leaves good values alone, however the query writes them', async () => {
+        const { page } = await open('?greeting=100%+s%C3%BBr&utm_source=mail&fbclid=%FF');
+        assert.deepEqual(await lines(page), []);
+        await page.close();
+    });
+});
+
+describe('a parameter given twice', () => {
+    test('counts by its last good value', async () => {
+        const cases = [
+            { query: '?speed=3&speed=9', speed: 9, refused: 0 },
+            { query: '?speed=3&speed=99', speed: 3, refused: 1 },
+            { query: '?speed=99&speed=4', speed: 4, refused: 1 },
+        ];
+        for (const c of cases) {
+            const { page } = await open(c.query);
+            assert.equal(await value(page, 'speed'), c.speed, c.query);
+            assert.equal((await lines(page)).length, c.refused, c.query);
+            await page.close();
+        }
+    });
+});
+
+describe('Share', () => {
+    test('writes the show as set through the table of options', async () => {
+        const { page } = await open('?flashes=off&press=8:s,3.5:V&countdown=7:05&trace=off');
+        await page.locator('#stage').focus();
+        await page.click('#scene', { button: 'right', position: { x: 50, y: 50 } });
+        await page.locator('#menu').getByText('Share…').click();
+        const link = new URL(await page.inputValue('#share-link'));
+        assert.equal(link.search, '?flashes=off&countdown=07%3A05&press=3.5%3AV%2C8%3AS');
+        await page.close();
+    });
+});

@@ -1,0 +1,173 @@
+// A link's parameters are read by the command line's rules: a good value is taken, a bad one
+// is refused with the line that names the parameter and what it takes, and the options keep
+// their defaults.
+
+#include "core/parts/greeting_text.h"
+#include "page/link/link_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Uoskeva::Web::ReadLinkParameter;
+using TLinkOptions = Uoskeva::TShowOptions;
+
+std::string Read(const std::string& name, const std::string& value, TLinkOptions& options) {
+    return ReadLinkParameter(name, value, options);
+}
+
+TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
+    struct TCase {
+        const char* Name;
+        const char* Value;
+        const char* Takes; // nullptr: taken
+    };
+    const TCase cases[] = {
+        {"speed", "0", nullptr},
+        {"speed", "16", nullptr},
+        {"speed", "17", "a whole number from 0 to 16"},
+        {"speed", "", "a whole number from 0 to 16"},
+        {"speed", "1e3", "a whole number from 0 to 16"},
+        {"speed", " 6", "a whole number from 0 to 16"},
+        {"speed", "-1", "a whole number from 0 to 16"},
+        {"rockets", "2", "a whole number from 3 to 8"},
+        {"rockets", "99999999999999999999999", "a whole number from 3 to 8"},
+        {"trace", "", nullptr},
+        {"trace", "off", nullptr},
+        {"flashes", "maybe", "on or off"},
+        {"scale", "fit", nullptr},
+        {"scale", "zoom", "whole or fit"},
+        {"year", "9999", nullptr},
+        {"year", "0", "a whole number from 1 to 9999"},
+        {"seed", "4294967295", nullptr},
+        {"seed", "4294967296", "a whole number from 0 to 4294967295"},
+        {"countdown", "", nullptr},
+        {"countdown", "23:59:30", nullptr},
+        {"countdown", "24:00", "nothing (the next New Year) or a time of day"},
+        {"countdown", "7:5", "nothing (the next New Year) or a time of day"},
+        {"zone", "Europe/Paris", nullptr},
+        {"zone", "Mars/Olympus", "a time zone of the IANA database"},
+        {"zone", "../../etc/passwd", "a time zone of the IANA database"},
+        {"press", "3:V,8:s,20:E", nullptr},
+        {"press", "3:Q", "a list of SECONDS:KEY"},
+        {"press", "3V", "a list of SECONDS:KEY"},
+        {"press", "3:V,", "a list of SECONDS:KEY"},
+        {"duration", "2.5", nullptr},
+        {"duration", "2.5555", "seconds from 0 to 30, up to three decimals"},
+        {"duration", "86401", "seconds from 0 to 30, up to three decimals"},
+        {"greeting", "BONNE ANNEE", nullptr},
+    };
+    for (const TCase& c : cases) {
+        TLinkOptions options;
+        const std::string line = Read(c.Name, c.Value, options);
+        if (c.Takes == nullptr) {
+            EXPECT_EQ(line, "") << c.Name << "=" << c.Value;
+        } else {
+            EXPECT_EQ(line.rfind(std::string(c.Name) + " takes " + c.Takes, 0), 0u)
+                << c.Name << "=" << c.Value << ": " << line;
+            EXPECT_NE(line.find(std::string("not \"") + c.Value + "\""), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("speed", "20", options), "speed takes a whole number from 0 to 16, not \"20\"");
+    EXPECT_EQ(options.Speed, 6);
+    Read("speed", "9", options);
+    Read("flashes", "off", options);
+    Read("year", "2027", options);
+    Read("countdown", "23:59", options);
+    Read("duration", "0.25", options);
+    Read("press", "8:s,3.5:V", options);
+    EXPECT_EQ(options.Speed, 9);
+    EXPECT_EQ(options.Flashes, false);
+    EXPECT_EQ(options.Year, 2027);
+    ASSERT_TRUE(options.CountdownTime.has_value());
+    EXPECT_EQ(options.CountdownTime->Hour, 23);
+    EXPECT_EQ(options.CountdownTime->Minute, 59);
+    EXPECT_EQ(options.Record.Seconds, 0.25);
+    // In time order; a letter names its key whatever its case.
+    ASSERT_EQ(options.Presses.size(), 2u);
+    EXPECT_EQ(options.Presses[0].AtMs, 3500);
+    EXPECT_EQ(options.Presses[0].Key, "V");
+    EXPECT_EQ(options.Presses[1].Key, "S");
+}
+
+TEST(LinkParameters, OthersThanTheShowsAreLeftAlone) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("utm_source", "mail", options), "");
+    EXPECT_EQ(Read("fbclid", "x", options), "");
+}
+
+} // namespace
+
+namespace {
+
+using Uoskeva::Web::QueryBytes;
+using Uoskeva::Web::ReadLinkLines;
+
+// Whoever writes a link chooses its values: a refusal quotes only their start, and writes
+// out what could break the line or turn it around.
+TEST(LinkParameters, ARefusalQuotesAShortPrintableExcerpt) {
+    struct TCase {
+        std::string Value;
+        std::string Quoted;
+    };
+    const std::string at(32, '7');
+    const std::string nines(32, '9');
+    const TCase cases[] = {
+        {at, "\"" + at + "\""},        // at the limit: whole
+        {at + "8", "\"" + at + "…\""}, // one past: cut
+        {std::string(10000, '9'), "\"" + nines + "…\""},
+        {"É" + std::string(31, 'x') + "É",
+         "\"É" + std::string(31, 'x') + "…\""}, // counts characters
+        {"1\n2\t3", "\"1\\n2\\x093\""},
+        {"\xE2\x80\xAE"
+         "abc",
+         "\"\\u202eabc\""}, // U+202E would turn the line
+        {"\xFF"
+         "5",
+         "\"\\xff5\""},
+    };
+    for (const TCase& c : cases) {
+        TLinkOptions options;
+        EXPECT_EQ(Read("speed", c.Value, options),
+                  "speed takes a whole number from 0 to 16, not " + c.Quoted);
+    }
+}
+
+// The page sends a value as the query wrote it; its bytes are what the rules read.
+TEST(LinkParameters, AGreetingThatIsNotUtf8IsRefusedForThat) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("greeting", QueryBytes("%FF%FE"), options),
+              "greeting \"\\xff\\xfe\" is not valid UTF-8 text");
+    EXPECT_EQ(Read("greeting", QueryBytes("BONNE+ANN%C3%89E"), options), "");
+    EXPECT_EQ(Uoskeva::JoinedText(options.Greeting), "BONNE ANNÉE");
+    const std::string tooLong(10000, 'A');
+    const std::string line = Read("greeting", tooLong, options);
+    EXPECT_EQ(line, "greeting \"" + std::string(32, 'A') + "…\" has 10000 characters, at most 40");
+}
+
+TEST(LinkParameters, QueryBytesDecodeAsAFormDoes) {
+    const std::pair<const char*, const char*> cases[] = {{"a+b", "a b"},   {"%41%6a", "Aj"},
+                                                         {"100%", "100%"}, {"%4", "%4"},
+                                                         {"%zz1", "%zz1"}, {"", ""}};
+    for (const auto& [encoded, bytes] : cases)
+        EXPECT_EQ(QueryBytes(encoded), bytes) << encoded;
+}
+
+// Of a parameter given twice, the last good value counts; a bad one changes nothing.
+TEST(LinkParameters, TheLastGoodValueOfARepeatedParameterWins) {
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t9\n").Speed, 9);
+    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t99\n").Speed, 3);
+    const TLinkOptions countdown = ReadLinkLines("countdown\t23:59\ncountdown\t24:00\n");
+    EXPECT_TRUE(countdown.Countdown);
+    EXPECT_EQ(countdown.CountdownTime, (Uoskeva::TTimeOfDay{23, 59, 0}));
+    EXPECT_FALSE(ReadLinkLines("countdown\t24:00\n").Countdown);
+    EXPECT_EQ(ReadLinkLines("press\t1:V\npress\t2:S\n").Presses.size(), 1u);
+}
+
+} // namespace
