@@ -19,7 +19,7 @@ import sys
 # order inside it: this list keeps both. The core (oskeva_core, folder core/) is the layers
 # from "the session" down.
 LAYERS = [
-    ("program", ["desktop/main"]),
+    ("program", ["main"]),
     ("web page", ["page/*"]),
     ("the desktop's platform", ["desktop/platform_qt/*"]),
     ("recording", ["recording/*"]),

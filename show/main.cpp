@@ -1,3 +1,4 @@
+#include "desktop/form.h"
 #include "desktop/platform_qt/qt_platform.h"
 #include "desktop/present/offscreen_fonts.h"
 #include "desktop/present/present_platform.h"
@@ -10,7 +11,6 @@
 #include "desktop/steer/live_presses.h"
 #include "desktop/steer/options.h"
 #include "desktop/steer/options_apply.h"
-#include "form.h"
 #include "recording/recording.h"
 
 #include <QApplication>
