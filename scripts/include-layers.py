@@ -28,6 +28,9 @@ LAYERS = [
     ("presenting", ["desktop/present/*"]),
     ("the desktop's sound device", ["desktop/sound_device/*"]),
     ("the session", ["core/session/*"]),
+    # A press of the options names a key of the table of actions, which the table of options
+    # checks as it reads; what the options set stays below the actions that read it.
+    ("the table of options", ["core/options/option_table"]),
     ("the table of actions", ["core/actions/*"]),
     ("the options", ["core/options/*"]),
     ("the New Year's logic", ["core/newyear/*"]),

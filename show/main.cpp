@@ -1,3 +1,4 @@
+#include "core/options/apply_options.h"
 #include "desktop/form.h"
 #include "desktop/platform_qt/qt_platform.h"
 #include "desktop/present/offscreen_fonts.h"
@@ -98,10 +99,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));
-    Uoskeva::ApplyOptions(Form1.Session, &Form1.Views, options);
-    if (const auto key = Form1.Session.UnknownKey())
-        return Report(
-            {"oskeva: " + Uoskeva::UnknownKeyLine(QString::fromStdString(*key)).toStdString(), 2});
+    Uoskeva::ApplyOptions(Form1.Session, Form1.Views, options);
     Uoskeva::StartPressesLive(Form1.Session, Form1);
     if (hostId) return RunScreenSaver(Form1, *hostId, options);
     Form1.show();

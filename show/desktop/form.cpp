@@ -113,10 +113,6 @@ void TForm1::ShowValues() {
     CheckBox2.setChecked(Show.Flashes());
 }
 
-TSteered TForm1::Steered() {
-    return {Show, Session.Sound(), &Views, CountdownShow, [this] { Quit(); }};
-}
-
 // Closing the window alone would leave a full-screen view showing, and the show running.
 void TForm1::Quit() {
     SetFullScreen(false);

@@ -12,7 +12,6 @@
 #include "desktop/steer/click_steering.h"
 #include "desktop/steer/greeting_dialog.h"
 #include "desktop/steer/keys_menu.h"
-#include "desktop/steer/steered.h"
 #include "desktop/steer/window_screen.h"
 #include "timer.h"
 
@@ -52,8 +51,6 @@ class TForm1 : public QWidget, private TShowClock {
 
     // ---- how the scene reaches the screen: zoom, full screen, scale mode
     void SetFullScreen(bool on) { Views.SetFullScreen(on); }
-    // What the keys, the menu and the command line steer.
-    TSteered Steered();
 
     // ---- the two timers that drive the show's clock, made before the show that asks them
     TTimer Timer1{16}; // asks for 1 ms; one event per display frame is what the show expects

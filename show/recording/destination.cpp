@@ -1,6 +1,6 @@
 #include "destination.h"
 
-#include "desktop/steer/printable.h"
+#include "desktop/present/printable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,6 @@
 #include "filming.h"
 
 #include "core/newyear/wall_time.h"
-#include "desktop/steer/options_apply.h"
 
 namespace Uoskeva::Record {
 
@@ -26,7 +25,7 @@ TFilming::TFilming(const TShowOptions& options) {
     Session.Sound().UseSinkMaker(Track.SinkMaker());
     Session.CountOnShowTime(ClockStart(options));
     // A recording has no screen: Ctrl+Q, like the keys of the views, changes nothing in it.
-    ApplyOptions(Session, nullptr, options);
+    Session.ApplyOptions(options);
     Session.AfterEvent().Add([this](TShowDriver::TEvent) { TakeChanges(); });
     TakeChanges(); // the first picture, as a view's first paint draws it
 }

@@ -3,14 +3,13 @@
 // its sound mixed offline, its presses run at their moments through the table of actions.
 // It is the host of one session that carries out none of a screen's rows.
 
+#include "core/options/show_options.h"
 #include "core/session/session.h"
 #include "core/sound/sound_track.h"
-#include "desktop/steer/options.h"
 
 #include <QImage>
 #include <sprites/qt/image.h>
 
-#include <optional>
 #include <vector>
 
 namespace Uoskeva::Record {
@@ -22,11 +21,6 @@ class TFilming {
     TFilming(const TFilming&) = delete;
     TFilming& operator=(const TFilming&) = delete;
 
-    // The first key of --press that runs nothing in the show, as typed.
-    std::optional<QString> UnknownKey() const {
-        const auto key = Session.UnknownKey();
-        return key ? std::optional(QString::fromStdString(*key)) : std::nullopt;
-    }
     // Runs the show up to `ms` from its start, the sound mixed that far.
     void RunUntil(int64_t ms);
     QImage Scene() const {

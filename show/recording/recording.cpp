@@ -1,8 +1,7 @@
 #include "recording.h"
 
+#include "core/options/apply_options.h"
 #include "desktop/present/quit_on_signals.h"
-#include "desktop/steer/live_presses.h"
-#include "desktop/steer/options_apply.h"
 #include "destination.h"
 #include "filming.h"
 #include "frame_picture.h"
@@ -23,9 +22,9 @@ namespace Uoskeva::Record {
 
 namespace {
 
-int Fail(const std::string& line, int status = 1) {
+int Fail(const std::string& line) {
     std::fprintf(stderr, "oskeva: %s\n", line.c_str());
-    return status;
+    return 1;
 }
 
 int64_t FrameCount(const TRecordOptions& record) {
@@ -160,7 +159,6 @@ int RecordShow(const TShowOptions& options) {
     SeedBeforeWindow(options);
     if (options.Record.Format != TRecordFormat::Png) LoadWriterModuleAhead();
     TFilming filming(options);
-    if (const auto key = filming.UnknownKey()) return Fail(UnknownKeyLine(*key).toStdString(), 2);
     // Listening before the hidden file exists, so that no signal can leave it behind.
     const TInterruption interruption;
     TDestination destination(options.Record.Path);

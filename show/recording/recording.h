@@ -2,12 +2,12 @@
 // --record: the show filmed into a file on a simulated clock, as fast as it can be drawn and
 // encoded, instead of played in a window.
 
-#include "desktop/steer/options.h"
+#include "core/options/show_options.h"
 
 namespace Uoskeva::Record {
 
 // Needs the application object (any platform: nothing is shown). Returns the exit status:
-// 0, 1 when the file cannot be written, 2 for a key of --press that the show does not have.
+// 0, or 1 when the file cannot be written.
 int RecordShow(const TShowOptions& options);
 
 } // namespace Uoskeva::Record

@@ -1,6 +1,6 @@
 #include "writer_module.h"
 
-#include "desktop/steer/printable.h"
+#include "desktop/present/printable.h"
 
 #include <dlfcn.h>
 

@@ -83,14 +83,6 @@ TEST_F(SessionTest, OptionsAppliedAgainReplaceThePresses) {
     EXPECT_EQ(session.Show().Trace(), trace);
 }
 
-TEST_F(SessionTest, TheFirstKeyThatNoRowHasIsNamed) {
-    TShowSession session;
-    session.ApplyOptions(WithPresses({{0, "V"}, {1000, "Q"}, {2000, "Z"}}));
-    EXPECT_EQ(session.UnknownKey(), "Q");
-    session.ApplyOptions(WithPresses({{0, "V"}, {0, "Ctrl+Q"}}));
-    EXPECT_EQ(session.UnknownKey(), std::nullopt);
-}
-
 // With no host a screen's row is a known key that does nothing; with one, the host is asked.
 TEST_F(SessionTest, AScreensRowsReachOnlyTheScreenThatHostsTheSession) {
     TShowSession session;

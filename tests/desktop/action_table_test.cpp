@@ -110,8 +110,7 @@ void ReadPressOption(TForm1& form, std::string_view key) {
     const auto parsed =
         Uoskeva::ParseOptions(CommandLine({"--press", ("0:" + std::string(key)).c_str()}));
     ASSERT_TRUE(std::holds_alternative<Uoskeva::TShowOptions>(parsed)) << key;
-    Uoskeva::ApplyOptions(form.Session, &form.Views, std::get<Uoskeva::TShowOptions>(parsed));
-    ASSERT_FALSE(form.Session.UnknownKey()) << key;
+    Uoskeva::ApplyOptions(form.Session, form.Views, std::get<Uoskeva::TShowOptions>(parsed));
 }
 
 void ExpectDone(const std::string& id, const std::string& way,

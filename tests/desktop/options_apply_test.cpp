@@ -1,6 +1,7 @@
 // The command line's settings on a real window: the bar shows what the show does, and a
 // seed makes the rocket pools the same from one start to the next.
 
+#include "core/options/apply_options.h"
 #include "core/parts/launcher.h"
 #include "core/parts/tower.h"
 #include "desktop/form.h"
@@ -54,7 +55,7 @@ TEST(OptionsApply, DefaultsChangeNothing) {
     TForm1 form;
     const TShowOptions defaults;
     EXPECT_EQ(Shown(form), Asked(defaults)) << "a fresh window and the defaults disagree";
-    ApplyOptions(form.Steered(), defaults);
+    ApplyOptions(form.Session, form.Views, defaults);
     EXPECT_EQ(Shown(form), Asked(defaults));
     EXPECT_FALSE(form.Show.Trace());
     EXPECT_EQ(form.Show.Stars().Pool().State, 1) << "the stars twinkle";
@@ -68,7 +69,7 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
     options.Rockets = 8;
     options.Trace = true;
     options.Flashes = false;
-    ApplyOptions(form.Steered(), options);
+    ApplyOptions(form.Session, form.Views, options);
     EXPECT_EQ(form.UpDown1.value(), 0);
     EXPECT_EQ(form.UpDown2.value(), 8);
     EXPECT_TRUE(form.CheckBox1.isChecked());
@@ -83,12 +84,12 @@ TEST(OptionsApply, ControlsShowTheOptionsAndTheirHandlersRun) {
 
 TEST(OptionsApply, CountdownStartsWithTheTimeGiven) {
     TForm1 form;
-    ApplyOptions(form.Steered(), TShowOptions{});
+    ApplyOptions(form.Session, form.Views, TShowOptions{});
     EXPECT_FALSE(form.CountdownShow.IsOn());
     TShowOptions options;
     options.Countdown = true;
     options.CountdownTime = Uoskeva::TTimeOfDay{23, 59, 30};
-    ApplyOptions(form.Steered(), options);
+    ApplyOptions(form.Session, form.Views, options);
     EXPECT_TRUE(form.CountdownShow.IsOn());
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(form.CountdownShow.Target()).time(),
               QTime(23, 59, 30));

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -249,6 +250,43 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
         EXPECT_EQ(exit.Text.rfind("oskeva: ", 0), 0u) << context;
         for (const std::string& said : c.Said)
             EXPECT_NE(exit.Text.find(said), std::string::npos) << context << " lacks " << said;
+    }
+}
+
+// A press names a key of the table of actions, and keeps it as the table writes it however
+// it was typed; any other key is refused as the options are read, naming that key, before a
+// window or a file is made.
+TEST(Options, PressesAreKeysOfTheTableInItsSpelling) {
+    const TShowOptions options =
+        Parsed(CommandLine({"--press", "999999.999:v,1:ctrl+q,2:escape,3:f11,4:=,5:ctrl++,6:]"}));
+    std::vector<std::pair<int64_t, std::string>> presses;
+    for (const Uoskeva::TPress& press : options.Presses)
+        presses.emplace_back(press.AtMs, press.Key);
+    EXPECT_EQ(presses, (std::vector<std::pair<int64_t, std::string>>{{1000, "Ctrl+Q"},
+                                                                     {2000, "Esc"},
+                                                                     {3000, "F11"},
+                                                                     {4000, "="},
+                                                                     {5000, "Ctrl++"},
+                                                                     {6000, "]"},
+                                                                     {999999999, "V"}}));
+
+    struct Case {
+        const char* Presses;
+        std::string Said;
+    };
+    const std::vector<Case> refused{
+        {"1:Q", "--press takes keys of the keys table, not \"Q\""},
+        {"1:V,2:Ctrl+Shift+Q,3:S", "not \"Ctrl+Shift+Q\""},
+        {"1:VV", "not \"VV\""},
+        {"1:V,2:\x1b[2J", "not \"\\x1b[2J\""},
+        {"1000000:V", "--press takes a list of SECONDS:KEY"},
+        {"1:Q,", "--press takes a list of SECONDS:KEY"},
+    };
+    for (const Case& c : refused) {
+        const TOptionsExit exit = Refused(CommandLine({"--press", c.Presses}));
+        EXPECT_EQ(exit.ExitCode, 2) << c.Presses;
+        EXPECT_EQ(exit.Text.find('\n'), std::string::npos) << exit.Text;
+        EXPECT_NE(exit.Text.find(c.Said), std::string::npos) << exit.Text << " lacks " << c.Said;
     }
 }
 

@@ -59,13 +59,13 @@ TEST(SoundControls, KeyMAndTheMenuEntryToggleItAndTheCheckMarkFollows) {
 TEST(SoundControls, CommandLineTurnsItOnAtTheVolumeAsked) {
     auto form = QuietForm();
     Uoskeva::TShowOptions options;
-    Uoskeva::ApplyOptions(form->Steered(), options);
+    Uoskeva::ApplyOptions(form->Session, form->Views, options);
     EXPECT_FALSE(form->Session.Sound().IsOn());
     EXPECT_EQ(form->Session.Sound().Volume(), 80);
 
     options.Sound = true;
     options.Volume = 30;
-    Uoskeva::ApplyOptions(form->Steered(), options);
+    Uoskeva::ApplyOptions(form->Session, form->Views, options);
     EXPECT_TRUE(form->Session.Sound().IsOn());
     EXPECT_EQ(form->Session.Sound().Volume(), 30);
 }

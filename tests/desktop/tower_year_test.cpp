@@ -3,10 +3,10 @@
 // on the countdown zone's clock.
 
 #include "core/newyear/countdown_zone.h"
+#include "core/options/apply_options.h"
 #include "core/parts/pictures.h"
 #include "core/parts/tower.h"
 #include "core/parts/tower_year.h"
-#include "desktop/steer/options_apply.h"
 #include "show_under_test.h"
 
 #include <sprites/tables.h>

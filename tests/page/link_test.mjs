@@ -88,6 +88,13 @@ describe('a refusal', () => {
         await page.close();
     });
 
+    test('of a press names the key that no action has, as the desktop does', async () => {
+        const { page, errors } = await open('?press=1:V,2:Q');
+        assert.deepEqual(await lines(page), ['press takes keys of the keys table, not "Q"']);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
     test('leaves good values alone, however the query writes them', async () => {
         const { page } = await open('?greeting=100%+s%C3%BBr&utm_source=mail&fbclid=%FF');
         assert.deepEqual(await lines(page), []);

@@ -60,6 +60,19 @@ refuse "no installed font draws" "${no_display[@]}" "$program" --greeting $'AB\u
 refuse 'has a control character, U+0001' "${no_display[@]}" "$program" --greeting $'\u202eA\x01'
 grep -q $'\u202e' "$work/exit.err" && fail "the refusal echoes U+202E as it is"
 grep -qF '"\u202eA\x01"' "$work/exit.err" || fail "the refusal does not write U+202E out: $(cat "$work/exit.err")"
+# A press names a key of the keys table: any other is refused with the other bad values,
+# naming that key, before a display or a file is touched; so is a moment past the last.
+mkdir "$work/presses"
+refuse '--press takes keys of the keys table, not "Q"' "${no_display[@]}" "$program" --press 1:Q
+refuse 'not "Ctrl+Shift+Q"' "${no_display[@]}" "$program" --press 1:v,2:Ctrl+Shift+Q
+refuse 'not "Q"' "${no_display[@]}" "$program" --record "$work/presses/show.mp4" --press 1:V,2:Q
+refuse "--press takes a list of SECONDS:KEY" "${no_display[@]}" "$program" --press 1000000:V
+[ -z "$(ls -A "$work/presses")" ] || fail "a refused press left $(ls -A "$work/presses")"
+# The last moment a press may name is taken, in the window and in a recording.
+expect_exit 1 "no window can open" "${no_display[@]}" "$program" --press 999999.999:ctrl+q
+"${no_display[@]}" "$program" --record "$work/presses/late.png" --size scene --duration 0.1 \
+    --press 999999.999:V 2>"$work/presses.err" || fail "a press at the last moment: $(cat "$work/presses.err")"
+[ -s "$work/presses/late.png" ] || fail "a press at the last moment filmed nothing"
 # Taken options get as far as the display, which is missing.
 expect_exit 1 "no window can open" "${no_display[@]}" "$program" --countdown --zone Australia/Sydney
 expect_exit 1 "no window can open" "${no_display[@]}" "$program" --greeting "$(repeat "$decomposed" 40)"

@@ -84,6 +84,28 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// Another name of a key of the table, which presses have always taken.
+struct TOtherName {
+    std::string_view Name;
+    std::string_view Key;
+};
+constexpr TOtherName OtherNames[] = {{"Escape", "Esc"}};
+
+struct TKeyOfRow {
+    const TActionRow* Row = nullptr;
+    std::string_view Key;
+};
+
+TKeyOfRow FindKey(std::string_view key) {
+    if (key.empty()) return {};
+    for (const TOtherName& other : OtherNames)
+        if (SameIgnoringCase(other.Name, key)) key = other.Key;
+    for (const TActionRow& row : Rows)
+        for (const std::string_view name : row.Keys)
+            if (!name.empty() && SameIgnoringCase(name, key)) return {&row, name};
+    return {};
+}
+
 } // namespace
 
 std::span<const TActionRow> ActionTable() {
@@ -97,11 +119,13 @@ const TActionRow* RowById(std::string_view id) {
 }
 
 const TActionRow* RowForKey(std::string_view key) {
-    if (key.empty()) return nullptr;
-    for (const TActionRow& row : Rows)
-        for (const std::string_view name : row.Keys)
-            if (!name.empty() && SameIgnoringCase(name, key)) return &row;
-    return nullptr;
+    return FindKey(key).Row;
+}
+
+std::optional<std::string_view> TableSpelling(std::string_view key) {
+    const TKeyOfRow found = FindKey(key);
+    if (!found.Row) return std::nullopt;
+    return found.Key;
 }
 
 } // namespace Uoskeva

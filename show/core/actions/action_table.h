@@ -6,6 +6,7 @@
 #include "core/options/steered_show.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -37,5 +38,8 @@ std::span<const TActionRow> ActionTable();
 const TActionRow* RowById(std::string_view id);
 // The row a key runs, any of its keys, its letters in either case; none if no row has it.
 const TActionRow* RowForKey(std::string_view key);
+// The key as its row writes it ("ctrl+q" is Ctrl+Q, "=" stays =): the one spelling presses
+// keep, whoever typed them; none if no row has it.
+std::optional<std::string_view> TableSpelling(std::string_view key);
 
 } // namespace Uoskeva

@@ -6,8 +6,6 @@
 #include "show_actions.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,8 +23,6 @@ class TPressSchedule {
         Next = 0;
     }
 
-    // The first key that no row has, as given, or none.
-    std::optional<std::string> UnknownKey() const;
     // Runs the presses whose moment has come by `nowMs`, each once.
     void RunDue(int64_t nowMs);
     const std::vector<TPress>& All() const { return Presses; }

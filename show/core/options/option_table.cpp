@@ -1,5 +1,6 @@
 #include "core/options/option_table.h"
 
+#include "core/actions/action_table.h"
 #include "core/newyear/countdown_zone.h"
 #include "core/options/value_text.h"
 #include "core/parts/greeting_text.h"
@@ -163,10 +164,11 @@ std::vector<TOptionRow> ScreenSaverAndSoundRows() {
     return rows;
 }
 
-std::string WhyNotAGreeting(const std::string& text) {
+std::optional<TRefusal> WhyNotAGreeting(const std::string& text) {
     const auto read = ReadGreeting(text);
     const auto* why = std::get_if<std::string>(&read);
-    return why ? *why : std::string();
+    if (!why || why->empty()) return std::nullopt;
+    return TRefusal{false, *why};
 }
 
 std::vector<TOptionRow> NewYearRows() {
@@ -235,6 +237,29 @@ std::vector<TOptionRow> NewYearRows() {
     return rows;
 }
 
+// Each key of a press is one of the table of actions, kept as the table writes it, so that
+// every screen runs and shares it alike.
+bool ReadTablePresses(const std::string& text, O& o) {
+    auto presses = ReadPresses(text);
+    if (!presses) return false;
+    for (TPress& press : *presses) {
+        const auto key = TableSpelling(press.Key);
+        if (!key) return false;
+        press.Key = std::string(*key);
+    }
+    o.Presses = std::move(*presses);
+    return true;
+}
+
+// A well-formed list with a key that no action has is refused naming that key.
+std::optional<TRefusal> UnknownPressKey(const std::string& text) {
+    const auto presses = ReadPresses(text);
+    if (!presses) return std::nullopt;
+    for (const TPress& press : *presses)
+        if (!RowForKey(press.Key)) return TRefusal{true, "takes keys of the keys table", press.Key};
+    return std::nullopt;
+}
+
 std::vector<TOptionRow> CaptureRows() {
     std::vector<TOptionRow> rows;
     rows.push_back({.Name = "seed",
@@ -256,16 +281,11 @@ std::vector<TOptionRow> CaptureRows() {
          .Help = "Presses keys of the show at chosen moments, seconds from the start: "
                  "3:V,8:S,20:E says Voeux at 3 s, Surprise at 8 s, Effacer traces at 20 s.",
          .Takes = "a list of SECONDS:KEY, such as 3:V,8:S,20:E, with keys of the keys table",
-         .Read =
-             [](const std::string& v, O& o, const TReading& reading) {
-                 auto presses = ReadPresses(v, reading.KnowsKey);
-                 if (presses) o.Presses = std::move(*presses);
-                 return presses.has_value();
-             },
-         .Shared =
-             [](const TOptionRow&, const O& o) {
-                 return Unless(o.Presses.empty(), [&] { return PressesText(o.Presses); });
-             }});
+         .Read = Rule([](auto& v, O& o) { return ReadTablePresses(v, o); }),
+         .Reason = UnknownPressKey,
+         .Shared = [](const TOptionRow&, const O& o) {
+             return Unless(o.Presses.empty(), [&] { return PressesText(o.Presses); });
+         }});
     rows.push_back(
         {.Name = "record",
          .InLink = false,
@@ -388,10 +408,8 @@ std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& val
         taken = on.has_value();
     }
     if (taken) return std::nullopt;
-    if (row.Reason) {
-        std::string why = row.Reason(value);
-        if (!why.empty()) return TRefusal{false, std::move(why)};
-    }
+    if (row.Reason)
+        if (auto why = row.Reason(value)) return why;
     return TRefusal{true, "takes " + row.TakesIn(reading.Spelling)};
 }
 

@@ -14,11 +14,19 @@ namespace Uoskeva {
 
 enum class TSpelling { CommandLine, Link };
 
-// What the screen that reads the options knows that the table cannot: which keys a press may
-// name there.
+// How the options are being read: a rule that takes less in a link asks it.
 struct TReading {
     TSpelling Spelling = TSpelling::CommandLine;
-    bool (*KnowsKey)(const std::string& key) = nullptr;
+};
+
+// Why a value was refused, in words that follow the value: "takes a whole number from 0 to
+// 16" or, where the row knows better, "is not valid UTF-8 text".
+struct TRefusal {
+    bool Takes = true; // "takes …, not VALUE"; false: "VALUE …"
+    std::string Words;
+    // The part of the value that was refused, quoted in place of the whole where the row can
+    // point at it: the one key of a list of presses that no action has.
+    std::optional<std::string> Part{};
 };
 
 struct TOptionRow {
@@ -38,8 +46,9 @@ struct TOptionRow {
     bool SetTo = true;
     // A value's rule: false when the text is not one it takes.
     bool (*Read)(const std::string& value, TShowOptions&, const TReading&) = nullptr;
-    // Why a value was refused, where that says more than what the option takes.
-    std::string (*Reason)(const std::string& value) = nullptr;
+    // Why a value was refused, where that says more than what the option takes; none where it
+    // does not.
+    std::optional<TRefusal> (*Reason)(const std::string& value) = nullptr;
     // The value as "Share…" writes it into a link; none where it is the default.
     std::optional<std::string> (*Shared)(const TOptionRow& row, const TShowOptions&) = nullptr;
 
@@ -54,12 +63,7 @@ const std::vector<TOptionRow>& OptionTable();
 const TOptionRow* OptionNamed(const std::string& name, TSpelling spelling);
 
 // Sets what the row's value asks. For a switch on the command line the value is not read.
-// None when it was taken; otherwise why not, in words that follow the value: "takes a
-// whole number from 0 to 16" or, where the row knows better, "is not valid UTF-8 text".
-struct TRefusal {
-    bool Takes = true; // "takes …, not VALUE"; false: "VALUE …"
-    std::string Words;
-};
+// None when it was taken; otherwise why not.
 std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& value,
                                    TShowOptions& options, const TReading& reading);
 

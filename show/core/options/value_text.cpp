@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 namespace Uoskeva {
 
@@ -33,15 +34,13 @@ std::string WithoutSpacesAround(const std::string& part) {
     return part.substr(first, part.find_last_not_of(' ') - first + 1);
 }
 
-std::optional<TPress> ReadPress(const std::string& text, bool (*knowsKey)(const std::string&)) {
+std::optional<TPress> ReadPress(const std::string& text) {
     const size_t colon = text.find(':');
     if (colon == std::string::npos) return std::nullopt;
     const auto at = ReadMilliseconds(text.substr(0, colon), 999999999);
     std::string key = text.substr(colon + 1);
-    if (key.size() == 1)
-        key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (!at || key.empty() || !knowsKey(key)) return std::nullopt;
-    return TPress{*at, key};
+    if (!at || key.empty()) return std::nullopt;
+    return TPress{*at, std::move(key)};
 }
 
 std::string Lowered(std::string text) {
@@ -100,14 +99,12 @@ std::optional<bool> ReadOnOff(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::vector<TPress>> ReadPresses(const std::string& text,
-                                               bool (*knowsKey)(const std::string&)) {
+std::optional<std::vector<TPress>> ReadPresses(const std::string& text) {
     std::vector<TPress> presses;
     size_t from = 0;
     for (;;) {
         const size_t comma = text.find(',', from);
-        const auto press =
-            ReadPress(WithoutSpacesAround(text.substr(from, comma - from)), knowsKey);
+        const auto press = ReadPress(WithoutSpacesAround(text.substr(from, comma - from)));
         if (!press) return std::nullopt;
         presses.push_back(*press);
         if (comma == std::string::npos) break;

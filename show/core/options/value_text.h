@@ -27,11 +27,10 @@ std::optional<int64_t> ReadMilliseconds(const std::string& text, int64_t mostMs)
 // A link's switch: on, 1, true, yes or nothing; off, 0, false or no.
 std::optional<bool> ReadOnOff(const std::string& text);
 
-// "SECONDS:KEY,SECONDS:KEY…", spaces allowed around each press; a single letter names its key
-// whatever its case. In time order, presses at one moment in the order given. Which keys
-// exist is the screen's to say: `knowsKey` answers for the text of one.
-std::optional<std::vector<TPress>> ReadPresses(const std::string& text,
-                                               bool (*knowsKey)(const std::string&));
+// "SECONDS:KEY,SECONDS:KEY…", spaces allowed around each press, each key as typed. In time
+// order, presses at one moment in the order given. Which keys exist is the table of actions'
+// to say, which the table of options asks.
+std::optional<std::vector<TPress>> ReadPresses(const std::string& text);
 
 // A recording's file name: its ending names the format; a name that is only an ending is none.
 std::optional<TRecordFormat> ReadRecordFormat(const std::string& path);

@@ -17,8 +17,4 @@ void TShowSession::CountOnShowTime(int64_t startMs) {
     TheCountdown.SetClock([this, startMs] { return startMs + NowMs(); });
 }
 
-std::optional<std::string> TShowSession::UnknownKey() const {
-    return Presses.UnknownKey();
-}
-
 } // namespace Uoskeva

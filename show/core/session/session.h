@@ -13,8 +13,6 @@
 #include "core/show_driver.h"
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace Uoskeva {
@@ -46,8 +44,6 @@ class TShowSession : public TShowDriver {
     // picture counts by the frames it runs, not by the wall clock.
     void CountOnShowTime(int64_t startMs);
 
-    // The first key of the presses that no row has, as given, or none.
-    std::optional<std::string> UnknownKey() const;
     // The presses due by `nowMs` from the start of the show, each once.
     void RunPressesDue(int64_t nowMs) { Presses.RunDue(nowMs); }
     // The presses due by now on the simulated clock.

@@ -2,8 +2,7 @@
 
 #include "core/options/option_table.h"
 #include "core/options/value_text.h"
-#include "key_press.h"
-#include "printable.h"
+#include "desktop/present/printable.h"
 #include "version.h"
 
 #include <QCommandLineOption>
@@ -95,10 +94,10 @@ TOptionsExit ParseFailure(const QCommandLineParser& parser) {
 }
 
 TOptionsExit BadValue(const TOptionRow& row, const QString& value, const TRefusal& refusal) {
+    const QString quoted = Quoted(refusal.Part ? Text(*refusal.Part) : value);
     if (refusal.Takes)
-        return Refuse(
-            QString("--%1 %2, not %3").arg(Text(row.Name), Text(refusal.Words), Quoted(value)));
-    return Refuse(QString("--%1 %2 %3").arg(Text(row.Name), Quoted(value), Text(refusal.Words)));
+        return Refuse(QString("--%1 %2, not %3").arg(Text(row.Name), Text(refusal.Words), quoted));
+    return Refuse(QString("--%1 %2 %3").arg(Text(row.Name), quoted, Text(refusal.Words)));
 }
 
 std::optional<TOptionsExit> ReadScreenSaverWindow(TShowOptions& options) {
@@ -154,7 +153,7 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
                           .arg(Quoted(parser.positionalArguments().first())));
 
     TShowOptions options;
-    const TReading reading{TSpelling::CommandLine, NamesOneKey};
+    const TReading reading{TSpelling::CommandLine};
     for (const TOptionRow& row : OptionTable()) {
         if (!row.OnCommandLine || !parser.isSet(Text(row.Name))) continue;
         const QString value = row.ValueName.empty() ? QString() : parser.value(Text(row.Name));

@@ -1,6 +1,5 @@
 #include "page/link/link_options.h"
 
-#include "core/actions/action_table.h"
 #include "core/options/option_table.h"
 #include "page/link/quoted_excerpt.h"
 
@@ -10,7 +9,7 @@ namespace Uoskeva::Web {
 
 namespace {
 
-const TReading LinkReading{TSpelling::Link, IsPageKey};
+const TReading LinkReading{TSpelling::Link};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -30,19 +29,15 @@ template <typename Each> void ForEachLine(const std::string& lines, Each each) {
 
 } // namespace
 
-// The keys a press may name: those of the table of actions.
-bool IsPageKey(const std::string& key) {
-    return RowForKey(key) != nullptr;
-}
-
 std::string ReadLinkParameter(const std::string& name, const std::string& value,
                               TShowOptions& options) {
     const TOptionRow* row = OptionNamed(name, TSpelling::Link);
     if (row == nullptr) return "";
     const auto refusal = ReadOption(*row, value, options, LinkReading);
     if (!refusal) return "";
-    if (refusal->Takes) return name + " " + refusal->Words + ", not " + QuotedExcerpt(value);
-    return name + " " + QuotedExcerpt(value) + " " + refusal->Words;
+    const std::string quoted = QuotedExcerpt(refusal->Part.value_or(value));
+    if (refusal->Takes) return name + " " + refusal->Words + ", not " + quoted;
+    return name + " " + quoted + " " + refusal->Words;
 }
 
 std::string QueryBytes(const std::string& encoded) {

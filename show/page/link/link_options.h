@@ -26,10 +26,6 @@ std::string LinkNames();
 // "name\tvalue" lines of what differs from the show's defaults.
 std::string SharedLines(const std::string& lines);
 
-// The keys a press in a link may name: those of the page's keys that run something in the
-// show.
-bool IsPageKey(const std::string& key);
-
 // "name\tvalue" lines read into options; bad lines are left out.
 TShowOptions ReadLinkLines(const std::string& lines);
 

@@ -51,7 +51,6 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
         {"zone", "Mars/Olympus", "a time zone of the IANA database"},
         {"zone", "../../etc/passwd", "a time zone of the IANA database"},
         {"press", "3:V,8:s,20:E", nullptr},
-        {"press", "3:Q", "a list of SECONDS:KEY"},
         {"press", "3V", "a list of SECONDS:KEY"},
         {"press", "3:V,", "a list of SECONDS:KEY"},
         {"duration", "2.5", nullptr},
@@ -72,6 +71,13 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
     }
 }
 
+// The line names the one key that no action has, as the command line's does.
+TEST(LinkParameters, APressOfAKeyNoActionHasIsRefusedNamingIt) {
+    TLinkOptions options;
+    EXPECT_EQ(Read("press", "3:V,8:Q", options), "press takes keys of the keys table, not \"Q\"");
+    EXPECT_TRUE(options.Presses.empty());
+}
+
 TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     TLinkOptions options;
     EXPECT_EQ(Read("speed", "20", options), "speed takes a whole number from 0 to 16, not \"20\"");
@@ -81,7 +87,7 @@ TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     Read("year", "2027", options);
     Read("countdown", "23:59", options);
     Read("duration", "0.25", options);
-    Read("press", "8:s,3.5:V", options);
+    Read("press", "8:s,3.5:V,9:ctrl+q", options);
     EXPECT_EQ(options.Speed, 9);
     EXPECT_EQ(options.Flashes, false);
     EXPECT_EQ(options.Year, 2027);
@@ -89,11 +95,12 @@ TEST(LinkParameters, GoodValuesReachTheOptionsAndBadOnesLeaveTheDefaults) {
     EXPECT_EQ(options.CountdownTime->Hour, 23);
     EXPECT_EQ(options.CountdownTime->Minute, 59);
     EXPECT_EQ(options.Record.Seconds, 0.25);
-    // In time order; a letter names its key whatever its case.
-    ASSERT_EQ(options.Presses.size(), 2u);
+    // In time order, each key as the table writes it, whatever its case.
+    ASSERT_EQ(options.Presses.size(), 3u);
     EXPECT_EQ(options.Presses[0].AtMs, 3500);
     EXPECT_EQ(options.Presses[0].Key, "V");
     EXPECT_EQ(options.Presses[1].Key, "S");
+    EXPECT_EQ(options.Presses[2].Key, "Ctrl+Q");
 }
 
 TEST(LinkParameters, OthersThanTheShowsAreLeftAlone) {
