@@ -12,17 +12,7 @@ scripts/build-web.sh >/dev/null
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 echo "==> Weight, gzip -9 (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-total=0
-for file in build/web/*; do
-    # The link preview's picture is fetched by messengers, never by the page.
-    [ "$file" = build/web/preview.png ] && continue
-    # Loaded only when a video is saved, never on the first load: bench/web-video.sh weighs them.
-    case "${file##*/}" in video.js | video_dialog.js | mediabunny.js) continue ;; esac
-    size=$(gzip -9 -c "$file" | wc -c)
-    total=$((total + size))
-    printf '  %-28s %7d bytes\n' "${file#build/web/}" "$size"
-done
-printf '  %-28s %7d bytes (%d KB)\n' total "$total" $((total / 1024))
+bench/lib/page-weight.sh build/web
 
 echo "==> First frame after navigation, headless Chromium, 7 loads"
 node bench/web/page_measure.mjs first-frame 7

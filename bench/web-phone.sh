@@ -15,11 +15,7 @@ scripts/build-web.sh >/dev/null
 [ -d bench/web/peer/node_modules ] || npm ci --prefix bench/web/peer --no-audit --no-fund >/dev/null
 
 echo "==> Weight, gzip -9 (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-total=0
-for file in build/web/*; do
-    total=$((total + $(gzip -9 -c "$file" | wc -c)))
-done
-echo "  the page: $total bytes ($((total / 1024)) KB)"
+bench/lib/page-weight.sh build/web | tail -n 1
 
 echo "==> A slow phone"
 node bench/web/phone_measure.mjs slow-phone "$loads" "$seconds"

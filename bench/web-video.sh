@@ -10,15 +10,9 @@ rounds=${1:-5}
 scripts/build-web.sh >/dev/null
 
 echo "==> First load, gzip -9, without the modules loaded on demand (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-total=0
-for file in build/web/*; do
-    case "${file##*/}" in video.js | video_dialog.js | mediabunny.js) continue ;; esac
-    total=$((total + $(gzip -9 -c "$file" | wc -c)))
-done
-printf '  first load %d bytes (%d KB)\n' "$total" $((total / 1024))
-for file in video_dialog.js video.js mediabunny.js; do
-    printf '  on demand: %-18s %7d bytes\n' "$file" "$(gzip -9 -c "build/web/$file" | wc -c)"
-done
+bench/lib/page-weight.sh build/web | tail -n 1
+echo "  on demand:"
+bench/lib/page-weight.sh --on-demand build/web
 
 echo "==> 10 s of show filmed, $rounds alternating rounds (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 node bench/web/video_measure.mjs "$rounds"

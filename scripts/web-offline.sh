@@ -3,7 +3,8 @@
 # kept for the next ones, in a cache named by the hash of those files, so that any change of
 # the page is a new cache and the old one is dropped.
 #   scripts/web-offline.sh DIR
-# Prints nothing; `--list` prints the kept files instead, for the page's weight.
+# Prints nothing; `--list` prints the kept files instead, for the page's weight
+# (bench/lib/page-weight.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --list ]; then list_only=1; shift; else list_only=0; fi

@@ -5,10 +5,12 @@
 //   node bench/web/page_measure.mjs cpu SECONDS
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { openBrowser, openShow } from '../../tests/page/browser.mjs';
+import { builtPage, openBrowser, openShow } from '../../tests/page/browser.mjs';
 import { serve } from '../../tests/page/serve.mjs';
+import { longestTask, watchLongTasks } from './long_tasks.mjs';
+import { median } from './median.mjs';
 
-const pageDir = process.env.OSKEVA_WEB_DIR ?? 'build/web';
+const pageDir = builtPage();
 const [what, amount] = process.argv.slice(2);
 const ticksPerSecond = 100; // Linux's USER_HZ
 
@@ -37,19 +39,13 @@ async function firstFrames(site, browser, loads) {
         await page.close();
     }
     times.sort((a, b) => a - b);
-    console.log(`first frame after navigation: median ${times[times.length >> 1].toFixed(0)} ms ` +
+    console.log(`first frame after navigation: median ${median(times).toFixed(0)} ms ` +
         `(${times.map((t) => t.toFixed(0)).join(' ')})`);
 }
 
 async function cpu(site, browser, seconds) {
     const { page } = await openShow(browser.context, `${site.origin}/`);
-    await page.evaluate(() => {
-        window.longest = 0;
-        new PerformanceObserver((list) => {
-            for (const entry of list.getEntries())
-                window.longest = Math.max(window.longest, entry.duration);
-        }).observe({ type: 'longtask' });
-    });
+    await watchLongTasks(page);
     await page.waitForTimeout(2000); // start-up is not what is measured
     const profile = browser.profile;
     const renderer0 = ticksOf(profile, 'renderer');
@@ -59,7 +55,7 @@ async function cpu(site, browser, seconds) {
     const renderer = (ticksOf(profile, 'renderer') - renderer0) / ticksPerSecond / seconds;
     const gpu = (ticksOf(profile, 'gpu-process') - gpu0) / ticksPerSecond / seconds;
     const frames = (await page.evaluate(() => window.oskevaPage.frames.frames)) - frames0;
-    const longest = await page.evaluate(() => window.longest);
+    const longest = await longestTask(page);
     console.log(`renderer_cpu=${(100 * renderer).toFixed(2)}% gpu_process_cpu=${(100 * gpu).toFixed(2)}% ` +
         `frames_per_second=${(frames / seconds).toFixed(1)} longest_task_ms=${longest.toFixed(0)}`);
     await page.close();

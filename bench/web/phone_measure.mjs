@@ -15,21 +15,18 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { openDevice, Phones } from '../../tests/page/browser.mjs';
+import { builtPage, openDevice, openShow, Phones } from '../../tests/page/browser.mjs';
 import { serve } from '../../tests/page/serve.mjs';
+import { longestTask, watchLongTasks } from './long_tasks.mjs';
+import { median } from './median.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
-const pageDir = resolve(process.env.OSKEVA_WEB_DIR ?? join(here, '../../build/web'));
+const pageDir = resolve(builtPage());
 const [what, ...args] = process.argv.slice(2);
 const Desktop = { viewport: { width: 1280, height: 800 } };
 const Throttle = 6;
 const ticksPerSecond = 100; // Linux's USER_HZ
 
-const median = (values) => {
-    const sorted = [...values].sort((a, b) => a - b);
-    const half = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
-};
 const list = (values) => values.map((v) => v.toFixed(0)).join(' ');
 const list1 = (values) => values.map((v) => v.toFixed(1)).join(' ');
 
@@ -70,20 +67,19 @@ function watchFirstPixel() {
     requestAnimationFrame(look);
 }
 
-async function throttledPage(context, rate) {
-    const page = await context.newPage();
+async function throttle(context, page, rate) {
     if (rate > 1) {
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate });
     }
-    return page;
 }
 
 // A fresh browser for each load, so no load finds what an earlier one compiled.
 async function firstPixel(url, device, rate) {
     const browser = await openDevice(device);
     try {
-        const page = await throttledPage(browser.context, rate);
+        const page = await browser.context.newPage();
+        await throttle(browser.context, page, rate);
         await page.addInitScript(watchFirstPixel);
         await page.goto(url);
         await page.waitForFunction(() => window.firstPixelMs !== undefined, null, { timeout: 30000 });
@@ -120,21 +116,14 @@ async function slowPhone(url, loads, seconds) {
     console.log(`first visible pixel, phone, CPU / ${Throttle}: median ${median(times).toFixed(0)} ms (${list(times)})`);
     const browser = await openDevice(Phones.upright);
     try {
-        const page = await throttledPage(browser.context, Throttle);
-        await page.goto(url);
-        await page.waitForFunction(() => window.oskevaPage?.ready);
+        const { page } = await openShow(browser.context, url,
+            { beforeLoad: (p) => throttle(browser.context, p, Throttle) });
         await page.waitForTimeout(3000); // started, and its code warm
-        await page.evaluate(() => {
-            window.longest = 0;
-            new PerformanceObserver((entries) => {
-                for (const entry of entries.getEntries())
-                    window.longest = Math.max(window.longest, entry.duration);
-            }).observe({ type: 'longtask' });
-        });
+        await watchLongTasks(page);
         const frames0 = await page.evaluate(() => window.oskevaPage.frames.frames);
         await page.waitForTimeout(seconds * 1000);
         const frames = (await page.evaluate(() => window.oskevaPage.frames.frames)) - frames0;
-        const longest = await page.evaluate(() => window.longest);
+        const longest = await longestTask(page);
         console.log(`running, phone, CPU / ${Throttle}: ${(frames / seconds).toFixed(1)} frame events a second, ` +
             `longest task ${longest.toFixed(0)} ms`);
     } finally {

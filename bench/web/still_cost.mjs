@@ -4,30 +4,27 @@
 //   node bench/web/still_cost.mjs [ROUNDS] [SECONDS...]   (3 rounds of 10, 30 and 60 s)
 // OSKEVA_WEB_DIR: the built page, build/web by default. Prints one line per duration: the
 // median and range of the blocking time, and what one second of show costs.
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { openBrowser } from '../../tests/page/browser.mjs';
+import { builtPage, openBrowser, openShow } from '../../tests/page/browser.mjs';
 import { serve } from '../../tests/page/serve.mjs';
+import { median } from './median.mjs';
 
-const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
+const pageDir = builtPage();
 const rounds = Number(process.argv[2] ?? 3);
 const durations = process.argv.length > 3 ? process.argv.slice(3).map(Number) : [10, 30, 60];
 const Throttling = 6;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-async function blockingMs(context, base, seconds) {
-    const page = await context.newPage();
+async function slowPhone(context, page) {
     await page.setViewportSize({ width: 390, height: 844 });
     const cdp = await context.newCDPSession(page);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: Throttling });
     await cdp.send('Emulation.setDeviceMetricsOverride',
         { width: 390, height: 844, deviceScaleFactor: 3, mobile: true });
     await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true });
-    await page.goto(`${base}/?seed=1&duration=${seconds}&still`);
-    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length,
-        null, { timeout: 600000 });
+}
+
+async function blockingMs(context, base, seconds) {
+    const { page } = await openShow(context, `${base}/?seed=1&duration=${seconds}&still`,
+        { beforeLoad: (p) => slowPhone(context, p), timeout: 600000 });
     const ms = await page.evaluate(() => window.oskevaPage.startMs);
     await page.close();
     return ms;

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <variant>
+#include <utility>
 
 namespace Uoskeva::Web {
 
@@ -154,11 +154,8 @@ void TPageShow::SetValue(const std::string& name, int32_t value) {
     TakeChanges();
 }
 
-// The greeting's next words, cut into characters as the desktop cuts them.
-std::string TPageShow::SetWords(const std::string& words) {
-    auto read = ReadGreeting(words);
-    if (const auto* why = std::get_if<std::string>(&read)) return "greeting " + *why;
-    auto& characters = std::get<TGreetingCharacters>(read);
+// Words the link's rule has checked and cut already; only a font can still refuse them.
+std::string TPageShow::TakeWords(TGreetingCharacters characters) {
     // As the desktop refuses them: a letter no font has would fly as an empty box.
     if (const auto undrawn = UndrawnCharacter(characters, Session->Show().GreetingFont()))
         return "greeting takes letters that a font draws; no installed font draws " +
@@ -175,7 +172,7 @@ std::string TPageShow::Compose(const std::string& name, const std::string& value
     TShowOptions options;
     std::string refusal = ReadLinkParameter(name, value, options);
     if (!refusal.empty()) return refusal;
-    if (name == "greeting") refusal = SetWords(JoinedText(options.Greeting));
+    if (name == "greeting") refusal = TakeWords(std::move(options.Greeting));
     if (name == "year" && options.Year) Session->Show().ShowYear(*options.Year);
     if (name == "zone") Session->Countdown().SetZone(options.Zone);
     if (name == "countdown") Session->Countdown().Start(options.CountdownTime);

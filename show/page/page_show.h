@@ -4,6 +4,7 @@
 // bar, keys, menu and clicks, and presented by the rectangles it changed. A film for a video
 // runs on the simulated clock too, stepped by the page to each picture's moment.
 
+#include "core/parts/greeting_text.h"
 #include "core/session/session.h"
 #include "core/sound/sound_track.h"
 #include "page/link/link_options.h"
@@ -52,8 +53,6 @@ class TPageShow {
     int32_t Value(const std::string& name) const;
     // countdown 0 stops the count; it starts through Compose.
     void SetValue(const std::string& name, int32_t value);
-    // Words for the next "Voeux"; the line that refuses them, or "".
-    std::string SetWords(const std::string& words);
     // One of the link's greeting, year, zone or countdown, read by the link's rules and
     // applied to the running show, as a composer changes them while the show plays; the line
     // that refuses it, or "". An empty zone is the viewer's own; a zone counts from the
@@ -73,6 +72,8 @@ class TPageShow {
     std::vector<float> TakeFilmSound() { return Track.Take(); }
 
   private:
+    // The words of the next "Voeux", checked and cut; the line that refuses them, or "".
+    std::string TakeWords(TGreetingCharacters characters);
     void TakeChanges();
     void RunStill(int64_t ms);
     void RunFrames(int64_t ms, bool mixSound);

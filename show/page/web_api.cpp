@@ -59,22 +59,17 @@ int32_t PublishChanges() {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* web_option_error(const char* name, const char* value) {
+// A link's query as the address bar holds it, read by the table of options: "name\tvalue" a
+// line for each parameter taken, decoded; a line with no tab for each refused (a refusal
+// writes a tab in its value as \x09).
+EMSCRIPTEN_KEEPALIVE const char* web_read_link(const char* query) {
     InstallBrowserServices();
-    Uoskeva::TShowOptions ignored;
-    Line = ReadLinkParameter(name, value, ignored);
-    return Line.c_str();
-}
-
-// The same for a value as the query writes it, percent-escapes and all: its bytes reach the
-// rules as they are, so a value that is not UTF-8 is refused for that.
-EMSCRIPTEN_KEEPALIVE const char* web_query_error(const char* name, const char* encoded) {
-    return web_option_error(name, QueryBytes(encoded).c_str());
-}
-
-// The parameters of a link, one a line.
-EMSCRIPTEN_KEEPALIVE const char* web_link_names() {
-    Line = LinkNames();
+    const TLinkQuery read = ReadLinkQuery(query);
+    Line.clear();
+    for (const auto& [name, value] : read.Taken)
+        Line += name + "\t" + value + "\n";
+    for (const std::string& refusal : read.Refused)
+        Line += refusal + "\n";
     return Line.c_str();
 }
 

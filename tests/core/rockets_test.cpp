@@ -7,6 +7,7 @@
 #include "core/parts/launcher.h"
 #include "show_under_test.h"
 #include "stream_control.h"
+#include "test_support.h"
 
 #include <sprites/numbers.h>
 #include <sprites/sprite.h>
@@ -38,17 +39,13 @@ bool Traced(const TSprite& s) {
 
 class RocketTest : public testing::Test {
   protected:
-    RocketTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+    RocketTest() {
         Sprites::SeedStream(2025);
         Run = std::make_unique<TShowUnderTest>();
         Show = &Run->Show;
         Show->PaintScene(); // the scene on the screen, as after the first paint
     }
-    ~RocketTest() override {
-        Run.reset();
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
-    }
+    ~RocketTest() override { Run.reset(); }
 
     TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     // A pool of a chosen size in place of pool K.
@@ -106,12 +103,11 @@ class RocketTest : public testing::Test {
         return true;
     }
 
+    // Other tests of the binary find the shared stream as it was; declared first, so it is
+    // given back after the show is gone.
+    TestSupport::TSavedStream SavedStream;
     std::unique_ptr<TShowUnderTest> Run;
     Uoskeva::TShow* Show = nullptr; // Run's show
-
-  private:
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
 };
 
 // Accelerations are 0 so that Y and VY after the motion step are known exactly.

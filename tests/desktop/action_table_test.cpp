@@ -11,11 +11,9 @@
 #include "desktop/steer/live_presses.h"
 #include "desktop/steer/options_apply.h"
 #include "event_pump.h"
-#include "sound_capture.h"
+#include "form_steering.h"
 
-#include <QApplication>
 #include <QMenu>
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,24 +25,11 @@
 
 namespace {
 
+using namespace FormSteering;
 using Uoskeva::ActionTable;
 using Uoskeva::KeyOf;
 using Uoskeva::TActionRow;
 using Uoskeva::TForm1;
-
-// Shown, with the keyboard's window active, its timers stopped and its sound captured, so
-// that nothing but the test changes the show's state.
-std::unique_ptr<TForm1> ActiveForm() {
-    auto form = std::make_unique<TForm1>();
-    form->Timer1.SetEnabled(false);
-    form->Timer2.SetEnabled(false);
-    form->Session.Sound().UseSinkMaker(
-        [] { return std::make_unique<SoundCapture::TCaptureSink>(); });
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
-}
 
 struct TRowCase {
     std::function<void(TForm1&)> Before; // may be empty
@@ -89,20 +74,6 @@ const std::map<std::string, TRowCase>& WindowCases() {
         {"quit", {{}, [](TForm1& f) { return !f.isVisible(); }}},
     };
     return cases;
-}
-
-QAction* MenuEntry(TForm1& form, std::string_view label) {
-    for (QAction* action : form.Actions.ContextMenu().actions())
-        if (action->text().toStdString() == label) return action;
-    return nullptr;
-}
-
-// To whatever has the keyboard, as a user's key press would.
-void PressKey(std::string_view name) {
-    const QKeyCombination key = KeyOf(name)[0];
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget has the keyboard";
-    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
 }
 
 // As the program reads --press: its settings are applied before the case sets the scene.

@@ -11,6 +11,7 @@
 #include "desktop/present/present_view.h"
 #include "desktop/steer/click_steering.h"
 #include "show_under_test.h"
+#include "test_support.h"
 
 #include <sprites/tables.h>
 
@@ -47,17 +48,10 @@ std::array<int32_t, 2> FlyToBurst(TShow& show, int32_t k) {
 // The stream's draws are the same for every test, and the suite's stream is left as found.
 class StreamSeeded : public testing::Test {
   protected:
-    StreamSeeded() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
-        Sprites::SeedStream(31);
-    }
-    ~StreamSeeded() override {
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
-    }
+    StreamSeeded() { Sprites::SeedStream(31); }
 
   private:
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
+    TestSupport::TSavedStream SavedStream;
 };
 
 class ClickLaunchTest : public StreamSeeded {

@@ -13,6 +13,7 @@
 #include "desktop/steer/options.h"
 #include "local_zone.h"
 #include "show_under_test.h"
+#include "test_support.h"
 
 #include <sprites/tables.h>
 
@@ -87,7 +88,7 @@ TEST(CountdownTarget, NextNewYearAndATimeTodayOrTomorrow) {
 // set the wall clock by hand.
 class CountdownTest : public testing::Test {
   protected:
-    CountdownTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+    CountdownTest() {
         Sprites::SeedStream(77);
         Run = std::make_unique<TShowUnderTest>();
         Show = &Run->Show;
@@ -97,8 +98,6 @@ class CountdownTest : public testing::Test {
     ~CountdownTest() override {
         Countdown_.reset();
         Run.reset();
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
     }
 
     Uoskeva::TCountdownShow& Countdown() const { return *Countdown_; }
@@ -130,14 +129,13 @@ class CountdownTest : public testing::Test {
         return n;
     }
 
+    // Other tests of the binary find the shared stream as it was; declared first, so it is
+    // given back after the show is gone.
+    TestSupport::TSavedStream SavedStream;
     int64_t Now = At(2026, 12, 31, 23, 59, 50);
     std::unique_ptr<TShowUnderTest> Run;
     Uoskeva::TShow* Show = nullptr; // Run's show
     std::unique_ptr<Uoskeva::TCountdownShow> Countdown_;
-
-  private:
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
 };
 
 TEST_F(CountdownTest, ReachesZeroAfterExactlyTenSecondsOfClockTimeWhateverTheTimerDoes) {

@@ -6,6 +6,7 @@
 #include "core/parts/greeting.h"
 #include "core/parts/tower.h"
 #include "desktop/form.h"
+#include "form_steering.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -22,32 +23,8 @@
 
 namespace {
 
+using namespace FormSteering;
 using Uoskeva::TForm1;
-
-// A shown form with the keyboard's window active and its timers stopped, so that nothing
-// but the test changes the show's state.
-std::unique_ptr<TForm1> ActiveForm() {
-    auto form = std::make_unique<TForm1>();
-    form->Timer1.SetEnabled(false);
-    form->Timer2.SetEnabled(false);
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
-}
-
-// To whatever has the keyboard, as a user's key press would.
-void PressKey(QKeyCombination key) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget has the keyboard";
-    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
-}
-
-QAction* Entry(TForm1& form, const QString& text) {
-    for (QAction* action : form.Actions.ContextMenu().actions())
-        if (action->text() == text) return action;
-    return nullptr;
-}
 
 struct TControlCase {
     const char* Entry;
@@ -116,7 +93,7 @@ TEST(ShowKeys, EachKeyAndEachMenuEntryDrivesItsControl) {
         {
             auto form = ActiveForm();
             if (c.Before) c.Before(*form);
-            QAction* entry = Entry(*form, c.Entry);
+            QAction* entry = MenuEntry(*form, c.Entry);
             ASSERT_NE(entry, nullptr);
             EXPECT_TRUE(entry->shortcuts().contains(QKeySequence(c.Key)));
             entry->trigger();
@@ -190,33 +167,28 @@ TEST(ShowMenu, BarControlsComeFirstAndQuitterLastEachEntryWithAKeyOfItsOwn) {
 
 TEST(ShowMenu, CheckMarksFollowTheStateHoweverItChanged) {
     auto form = ActiveForm();
-    QMenu& menu = form->Actions.ContextMenu();
-    QAction& flashes = *Entry(*form, "Flashes");
-    QAction& trace = *Entry(*form, "Trace");
+    QAction& flashes = *MenuEntry(*form, "Flashes");
+    QAction& trace = *MenuEntry(*form, "Trace");
     EXPECT_TRUE(flashes.isChecked());
     EXPECT_FALSE(trace.isChecked());
 
     form->CheckBox2.click(); // on the bar
     PressKey(Qt::Key_T);
-    menu.popup(form->mapToGlobal(QPoint(50, 50)));
-    EXPECT_FALSE(flashes.isChecked());
-    EXPECT_TRUE(trace.isChecked());
-    menu.close();
+    EXPECT_FALSE(CheckedInOpenMenu(*form, flashes));
+    EXPECT_TRUE(CheckedInOpenMenu(*form, trace));
 
     form->Button2.click(); // "Effacer traces" takes the trace off
     flashes.trigger();
-    menu.popup(form->mapToGlobal(QPoint(50, 50)));
-    EXPECT_TRUE(flashes.isChecked());
+    EXPECT_TRUE(CheckedInOpenMenu(*form, flashes));
     EXPECT_TRUE(form->CheckBox2.isChecked());
-    EXPECT_FALSE(trace.isChecked());
-    menu.close();
+    EXPECT_FALSE(CheckedInOpenMenu(*form, trace));
 }
 
 // Digits, "+", "-" and "=" in a spinner's field are its text; none may also step a spinner.
 TEST(ShowKeys, TypingInASpinnerEditsItAndFiresNoKey) {
     auto form = ActiveForm();
-    QSignalSpy faster(Entry(*form, "Faster"), &QAction::triggered);
-    QSignalSpy fewer(Entry(*form, "Fewer rockets"), &QAction::triggered);
+    QSignalSpy faster(MenuEntry(*form, "Faster"), &QAction::triggered);
+    QSignalSpy fewer(MenuEntry(*form, "Fewer rockets"), &QAction::triggered);
 
     form->UpDown1.setFocus();
     form->UpDown1.selectAll();
@@ -278,19 +250,17 @@ TEST(ShowKeys, QuitterEndsTheShowFromFullScreen) {
 
 // The full-screen view is another window: the keys work there as in the form.
 TEST(ShowKeys, AnAttachedWindowTakesTheKeysToo) {
-    TForm1 form;
-    form.Timer1.SetEnabled(false);
-    form.Timer2.SetEnabled(false);
+    auto form = QuietForm();
     QWidget view;
-    form.Actions.AttachTo(view);
+    form->Actions.AttachTo(view);
     view.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.setFocus();
     PressKey(Qt::Key_V);
     PressKey(Qt::Key_T);
-    EXPECT_NE(form.Show.Greeting().Letters().State, 0);
-    EXPECT_TRUE(form.Show.Trace());
+    EXPECT_NE(form->Show.Greeting().Letters().State, 0);
+    EXPECT_TRUE(form->Show.Trace());
 }
 
 } // namespace

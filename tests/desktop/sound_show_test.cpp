@@ -14,6 +14,7 @@
 #include "core/parts/rocket_states.h"
 #include "core/parts/tower_states.h"
 #include "sound_capture.h"
+#include "test_support.h"
 #include <QImage>
 #include <sprites/qt/image.h>
 
@@ -40,7 +41,7 @@ struct TCloud {
 
 class SoundShowTest : public testing::Test {
   protected:
-    SoundShowTest() : SavedStream(Sprites::RandomStream), SavedCursor(Sprites::StreamCursor) {
+    SoundShowTest() {
         Sprites::SeedStream(77);
         Run = std::make_unique<TShowUnderTest>();
         Show = &Run->Show;
@@ -52,11 +53,7 @@ class SoundShowTest : public testing::Test {
             return sink;
         });
     }
-    ~SoundShowTest() override {
-        Run.reset();
-        Sprites::RandomStream = SavedStream;
-        Sprites::StreamCursor = SavedCursor;
-    }
+    ~SoundShowTest() override { Run.reset(); }
 
     // One display frame: the launcher when its interval is up, one Timer1 event, the frame's
     // samples; clouds that lit up during it are noted.
@@ -100,8 +97,9 @@ class SoundShowTest : public testing::Test {
         Pool(k).State = RocketState::Rising;
     }
 
-    std::array<float, Sprites::StreamSize> SavedStream;
-    int32_t SavedCursor;
+    // Other tests of the binary find the shared stream as it was; declared first, so it is
+    // given back after the show is gone.
+    TestSupport::TSavedStream SavedStream;
     std::unique_ptr<TShowUnderTest> Run;
     Uoskeva::TShow* Show = nullptr; // Run's show
     TCaptureSink* Sink = nullptr;

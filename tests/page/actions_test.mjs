@@ -3,40 +3,28 @@
 // by a press of the link, and the menu is the table in its order.
 //   node tests/page/actions_test.mjs   (OSKEVA_WEB_DIR: the built page, build/web by default)
 // Exits 77 (skipped) when the page was not built.
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { builtPage, openBrowser, openShow } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { showValue as value } from './browser.mjs';
+import { useShowSite } from './show_site.mjs';
 
-const pageDir = builtPage();
+const site = useShowSite();
 
-let browser;
-let site;
-
-before(async () => {
-    site = await serve(pageDir, pageDir);
-    browser = await openBrowser();
-    // A browser asked for full screen outside a gesture (a press) refuses: then the refusal
-    // is what shows that the page asked.
-    await browser.context.addInitScript(() => {
-        window.fullScreenRefusals = 0;
-        document.addEventListener('fullscreenerror', () => ++window.fullScreenRefusals);
-    });
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-});
+// A browser asked for full screen outside a gesture (a press) refuses: then the refusal is
+// what shows that the page asked.
+function countFullScreenRefusals() {
+    window.fullScreenRefusals = 0;
+    document.addEventListener('fullscreenerror', () => ++window.fullScreenRefusals);
+}
 
 async function open(query = '') {
-    const opened = await openShow(browser.context, `${site.origin}/${query}`);
+    const opened = await site.open(query,
+        { beforeLoad: (page) => page.addInitScript(countFullScreenRefusals) });
     await opened.page.locator('#stage').focus();
     return opened;
 }
 
 const inPage = (page, f) => page.evaluate(f);
-const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
 const zoom = (page) => inPage(page, () => window.oskevaPage.view.zoom);
 const fullScreen = (page) => inPage(page, () => document.fullscreenElement?.id === 'stage');
 

@@ -29,7 +29,10 @@ export async function openBrowser() {
 }
 
 // A page of the show, ready to be steered; its console errors and failed loads are kept.
-export async function openShow(context, url) {
+// `beforeLoad(page)` runs before the page is asked for, for what must hold from its first
+// request on (a size, a script of the test's, a listener); `timeout` (ms) for a page that
+// takes long to start, such as a long still picture on a throttled CPU.
+export async function openShow(context, url, { beforeLoad, timeout } = {}) {
     const page = await context.newPage();
     const errors = [];
     page.on('console', (message) => {
@@ -37,10 +40,17 @@ export async function openShow(context, url) {
     });
     page.on('pageerror', (error) => errors.push(String(error)));
     page.on('requestfailed', (request) => errors.push(`failed: ${request.url()}`));
+    await beforeLoad?.(page);
     await page.goto(url);
-    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
+    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length,
+        null, timeout === undefined ? {} : { timeout });
     return { page, errors };
 }
+
+// One of the show's values as the page's module reads it ('speed', 'trace', 'greeting': a
+// part's phase, 0 while it rests).
+export const showValue = (page, name) =>
+    page.evaluate((n) => window.oskevaPage.show.value(n), name);
 
 // Chromium's emulation of a device: `viewport`, and for a phone `deviceScaleFactor`, `isMobile`
 // and `hasTouch` (a coarse pointer); `reducedMotion: 'reduce'` for the viewer who asks for it.

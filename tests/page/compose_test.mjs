@@ -5,7 +5,7 @@
 // build replacing the old cache.
 //   node tests/page/compose_test.mjs   (OSKEVA_WEB_DIR: the built page, build/web by default)
 // Exits 77 (skipped) when the page was not built.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
 import { appendFile, cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -13,30 +13,15 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { builtPage, checkout, openBrowser, openShow } from './browser.mjs';
+import { checkout, openShow, showValue as value } from './browser.mjs';
 import { serve } from './serve.mjs';
+import { useShowSite } from './show_site.mjs';
 
 const jsQR = createRequire(import.meta.url)('jsqr');
-const pageDir = builtPage();
+// Nothing is expected of the desktop here: what the site serves at /expected/ is empty.
+const site = useShowSite({ scratch: 'compose' });
 
-let browser;
-let site;
-let emptyDir;
-
-before(async () => {
-    emptyDir = await mkdtemp(join(tmpdir(), 'oskeva-compose-'));
-    site = await serve(pageDir, emptyDir);
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-    await rm(emptyDir, { recursive: true, force: true });
-});
-
-const open = (query = '') => openShow(browser.context, `${site.origin}/${query}`);
-const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
+const open = (query = '') => site.open(query);
 const query = (page) => page.evaluate(() => [...new URLSearchParams(location.search)]);
 const parameter = (page, name) =>
     page.evaluate((n) => new URLSearchParams(location.search).get(n), name);
@@ -61,10 +46,7 @@ async function until(page, condition, arg, tries = 100) {
 
 // A page with a script of the test's run before its own.
 async function openWith(script, query) {
-    const page = await browser.context.newPage();
-    await page.addInitScript(script);
-    await page.goto(`${site.origin}/${query}`);
-    await page.waitForFunction(() => window.oskevaPage?.ready);
+    const { page } = await site.open(query, { beforeLoad: (p) => p.addInitScript(script) });
     return page;
 }
 
@@ -138,6 +120,53 @@ describe('the composer', () => {
         assert.equal(new URL(page.url()).search, '?seed=3&utm_source=mail');
         await page.close();
     });
+
+    test('once composed, the link is written once for each change, and an ended show keeps it',
+        async () => {
+            const { page, errors } = await open('?seed=3');
+            await openComposer(page);
+            await page.fill('#compose-words', 'HELLO');
+            await page.click('#compose button[value="ok"]');
+            // Each writing of the link asks the module for its parameters: counted there.
+            await page.evaluate(() => {
+                const { show } = window.oskevaPage;
+                const real = show.sharedParameters.bind(show);
+                window.linksWritten = 0;
+                show.sharedParameters = (pairs) => {
+                    window.linksWritten += 1;
+                    return real(pairs);
+                };
+            });
+            const cases = [
+                { change: 'Trace ticked', act: () => page.click('#trace'), trace: 'on' },
+                { change: 'Effacer traces', act: () => page.click('#clear'), trace: null },
+                { change: 'Speed typed', speed: '9', act: async () => {
+                    await page.fill('#speed', '9');
+                    await page.press('#speed', 'Tab');
+                } },
+                { change: 'the key +', speed: '10', act: async () => {
+                    await page.focus('#stage');
+                    await page.keyboard.press('+');
+                } },
+                { change: 'the menu\'s Trace', trace: 'on', act: async () => {
+                    await page.click('#stage', { button: 'right', position: { x: 40, y: 40 } });
+                    await page.click('#menu li[role="menuitemcheckbox"]:has(span:text-is("Trace"))');
+                } },
+            ];
+            for (const { change, act, ...expected } of cases) {
+                await page.evaluate(() => { window.linksWritten = 0; });
+                await act();
+                assert.equal(await page.evaluate(() => window.linksWritten), 1, change);
+                for (const [name, value] of Object.entries(expected))
+                    assert.equal(await parameter(page, name), value, `${change}: ${name}`);
+            }
+            const link = page.url();
+            await page.click('#quit');
+            assert.equal(page.url(), link, 'Quitter leaves the link of the show as it was');
+            assert.equal(await page.inputValue('#speed'), '10');
+            assert.deepEqual(errors, []);
+            await page.close();
+        });
 
     test('a refused value is one line beside its field, and the show keeps what it had', async () => {
         const { page } = await open('?greeting=HELLO&year=2030');
@@ -241,7 +270,7 @@ describe('sending the link', () => {
     });
 
     test('without a share sheet, "Send" and "Copy link" copy the link and say so', async () => {
-        const { context } = browser;
+        const { context } = site;
         await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.origin });
         const page = await openWith(noShareSheet, '?greeting=COPIED');
         for (const button of ['#share-send', '#share-copy']) {
@@ -335,8 +364,8 @@ describe('kept offline', () => {
     // its own, and a server that can be stopped.
     async function ownSite() {
         const dir = await mkdtemp(join(tmpdir(), 'oskeva-offline-'));
-        await cp(pageDir, dir, { recursive: true });
-        return { dir, ...(await serve(dir, emptyDir)) };
+        await cp(site.pageDir, dir, { recursive: true });
+        return { dir, ...(await serve(dir, site.dir)) };
     }
 
     async function keptBy(page) {
@@ -361,8 +390,7 @@ describe('kept offline', () => {
 
     test('after one visit the show opens and plays with no network', async () => {
         const own = await ownSite();
-        const page = await browser.context.newPage();
-        await page.goto(`${own.origin}/?seed=5`);
+        const { page } = await openShow(site.context, `${own.origin}/?seed=5`);
         await plays(page);
         const { names, kept } = await keptBy(page);
         assert.equal(names.length, 1);
@@ -373,7 +401,7 @@ describe('kept offline', () => {
         assert.equal(await page.evaluate(async () => (await import('./on-demand.js')).loaded), 42);
 
         // No network at all: the browser offline, and the server gone.
-        await browser.context.setOffline(true);
+        await site.context.setOffline(true);
         own.server.closeAllConnections();
         await new Promise((done) => own.server.close(done));
         try {
@@ -389,7 +417,7 @@ describe('kept offline', () => {
             await page.click('#share-show-qr');
             await page.waitForSelector('#share-qr:not([hidden])');
         } finally {
-            await browser.context.setOffline(false);
+            await site.context.setOffline(false);
             await page.close();
             await rm(own.dir, { recursive: true, force: true });
         }
@@ -397,9 +425,9 @@ describe('kept offline', () => {
 
     test('a new build replaces the old cache', async () => {
         const own = await ownSite();
-        const page = await browser.context.newPage();
+        let page;
         try {
-            await page.goto(`${own.origin}/`);
+            ({ page } = await openShow(site.context, `${own.origin}/`));
             await plays(page);
             const first = await keptBy(page);
             assert.equal(first.names.length, 1);
@@ -417,7 +445,7 @@ describe('kept offline', () => {
             });
             assert.match(style, /the next build/);
         } finally {
-            await page.close();
+            await page?.close();
             own.server.close();
             await rm(own.dir, { recursive: true, force: true });
         }

@@ -3,42 +3,18 @@
 // that is not UTF-8 is refused for that, and a parameter given twice counts once.
 //   node tests/page/link_test.mjs   (OSKEVA_WEB_DIR: the built page, build/web by default)
 // Exits 77 (skipped) when the page was not built.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { builtPage, openBrowser } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { showValue as value } from './browser.mjs';
+import { useShowSite } from './show_site.mjs';
 
-const pageDir = builtPage();
-
-let browser;
-let site;
-
-before(async () => {
-    site = await serve(pageDir, pageDir);
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-});
+const site = useShowSite();
 
 // The page at `query`, opened at `viewport`'s size from its first layout on.
-async function open(query, viewport = { width: 800, height: 600 }) {
-    const page = await browser.context.newPage();
-    const errors = [];
-    page.on('console', (message) => {
-        if (message.type() === 'error') errors.push(message.text());
-    });
-    page.on('pageerror', (error) => errors.push(String(error)));
-    await page.setViewportSize(viewport);
-    await page.goto(`${site.origin}/${query}`);
-    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
-    return { page, errors };
-}
+const open = (query, viewport = { width: 800, height: 600 }) =>
+    site.open(query, { beforeLoad: (page) => page.setViewportSize(viewport) });
 
 const lines = (page) => page.locator('#message > span').allTextContents();
-const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
 
 describe('a still picture', () => {
     test('of a day is refused at once, and the picture is the default length', async () => {

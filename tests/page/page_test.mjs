@@ -7,48 +7,20 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { openBrowser, openShow } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { checkout, showValue as value } from './browser.mjs';
+import { useShowSite } from './show_site.mjs';
 
-const checkout = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const pageDir = process.env.OSKEVA_WEB_DIR ?? join(checkout, 'build/web');
+// The desktop's pictures go to the site's own directory, served at /expected/.
+const site = useShowSite({ scratch: 'web-expected' });
 const program = process.env.OSKEVA_PROGRAM ?? join(checkout, 'build/release/oskeva');
-if (!existsSync(join(pageDir, 'index.html'))) {
-    console.log(`no page in ${pageDir}: build it with scripts/build-web.sh`);
-    process.exit(77);
-}
 
-let browser;
-let site;
-let expectedDir;
-
-before(async () => {
-    expectedDir = await mkdtemp(join(tmpdir(), 'oskeva-web-expected-'));
-    site = await serve(pageDir, expectedDir);
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-    await rm(expectedDir, { recursive: true, force: true });
-});
-
-async function open(query = '') {
-    return openShow(browser.context, `${site.origin}/${query}`);
-}
-
-const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
+const open = (query = '') => site.open(query);
 
 // The desktop's picture of the same show, recorded as a PNG of the scene's own pixels.
 async function desktopPicture(name, options) {
-    const file = join(expectedDir, `${name}.png`);
+    const file = join(site.dir, `${name}.png`);
     const args = ['--record', file, '--size', 'scene'];
     for (const [option, given] of options) args.push(`--${option}`, given);
     await promisify(execFile)(program, args, {

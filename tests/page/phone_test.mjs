@@ -7,7 +7,8 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { builtPage, checkout, openBrowser, openDevice, openShow, Phones } from './browser.mjs';
+import { builtPage, checkout, openBrowser, openDevice, openShow, Phones, showValue as value }
+    from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const pageDir = builtPage();
@@ -30,8 +31,6 @@ function useDevice(device) {
     after(async () => held.browser?.close());
     return held;
 }
-
-const value = (page, name) => page.evaluate((n) => window.oskevaPage.show.value(n), name);
 
 async function sceneBox(page) {
     return page.evaluate(() => {
@@ -293,9 +292,8 @@ describe('reduced motion', () => {
     });
 
     test('without it, the show starts at once and asks nothing', async () => {
-        const page = await held.browser.context.newPage();
-        await page.emulateMedia({ reducedMotion: 'no-preference' });
-        await page.goto(`${site.origin}/`);
+        const { page } = await openShow(held.browser.context, `${site.origin}/`,
+            { beforeLoad: (p) => p.emulateMedia({ reducedMotion: 'no-preference' }) });
         await page.waitForFunction(() => window.oskevaPage?.frames?.frames > 10);
         assert.equal(await page.locator('#play').isVisible(), false);
         await page.close();

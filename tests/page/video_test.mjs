@@ -4,124 +4,45 @@
 // asked for, a long filming can be cancelled, and the dialog's limits hold.
 //   node tests/page/video_test.mjs   (OSKEVA_WEB_DIR: the built page, build/web by default)
 // Exits 77 (skipped) when the page was not built.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { builtPage, openBrowser, openShow } from './browser.mjs';
-import { serve } from './serve.mjs';
+import { decodedFrame, fillVideoDialog, openVideoDialog, probe, psnr, saveVideo, scenePixels }
+    from './saved_video.mjs';
+import { useShowSite } from './show_site.mjs';
 
-const pageDir = builtPage();
+// The downloaded videos go to the site's own directory.
+const site = useShowSite({ scratch: 'video' });
 const run = promisify(execFile);
 const VideoModules = /\/(video|video_dialog|mediabunny)\.js$/;
-
-let browser;
-let site;
-let work;
-
-before(async () => {
-    work = await mkdtemp(join(tmpdir(), 'oskeva-video-'));
-    site = await serve(pageDir, work);
-    browser = await openBrowser();
-});
-
-after(async () => {
-    await browser?.close();
-    site?.server.close();
-    await rm(work, { recursive: true, force: true });
-});
 
 // A page of the show that records which of the video's modules it asked for.
 async function openPage(query) {
     const asked = [];
-    const page = await browser.context.newPage();
-    page.on('request', (request) => {
-        if (VideoModules.test(request.url())) asked.push(new URL(request.url()).pathname);
+    const { page, errors } = await site.open(query, {
+        beforeLoad: (p) => p.on('request', (request) => {
+            if (VideoModules.test(request.url())) asked.push(new URL(request.url()).pathname);
+        }),
     });
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(String(error)));
-    page.on('console', (message) => {
-        if (message.type() === 'error') errors.push(message.text());
-    });
-    await page.goto(`${site.origin}/${query}`);
-    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
     return { page, asked, errors };
-}
-
-async function openDialog(page) {
-    await page.click('#scene', { button: 'right', position: { x: 60, y: 60 } });
-    await page.locator('#menu').getByText('Save video…').click();
-    await page.locator('#video').waitFor({ state: 'visible' });
-}
-
-async function fill(page, { length, greetingAt, size, sound }) {
-    await page.fill('#video-length', length);
-    await page.fill('#video-greeting-at', greetingAt);
-    if (size !== undefined) await page.selectOption('#video-size', size);
-    if (sound !== undefined) await page.setChecked('#video-sound', sound);
 }
 
 const videoState = (page) => page.evaluate(() => window.oskevaPage.video.state);
 
 async function saveAndDownload(page, name) {
-    await page.click('#video-save');
-    await page.waitForFunction(() => ['done', 'failed'].includes(window.oskevaPage.video.state),
-        null, { timeout: 120000 });
-    assert.equal(await videoState(page), 'done',
-        await page.evaluate(() => window.oskevaPage.video.error));
-    const [download] = await Promise.all([page.waitForEvent('download'),
-        page.click('#video-download')]);
-    const file = join(work, name);
-    await download.saveAs(file);
-    return { file, suggested: download.suggestedFilename() };
-}
-
-async function probe(file) {
-    const { stdout } = await run('ffprobe', ['-v', 'error', '-count_frames', '-show_entries',
-        'stream=codec_type,codec_name,width,height,nb_read_frames:format=duration',
-        '-of', 'json', file]);
-    return JSON.parse(stdout);
-}
-
-// The picture `frame` of the file as RGB bytes, decoded by FFmpeg.
-async function decodedFrame(file, frame, width, height) {
-    const { stdout } = await run('ffmpeg', ['-v', 'error', '-i', file, '-vf',
-        `select=eq(n\\,${frame})`, '-frames:v', '1', '-f', 'rawvideo', '-pix_fmt', 'rgb24', '-'],
-    { encoding: 'buffer', maxBuffer: 64 << 20 });
-    assert.equal(stdout.length, width * height * 3);
-    return stdout;
+    const { record, file, suggested } = await saveVideo(page, join(site.dir, name));
+    assert.equal(record.state, 'done', record.error);
+    return { file, suggested };
 }
 
 // The page's still picture of `query` as RGBA bytes.
 async function stillPicture(query) {
     const { page } = await openPage(`?${query}&still`);
-    const rgba = await page.evaluate(() => {
-        const scene = document.getElementById('scene');
-        const context = scene.getContext('2d');
-        return Array.from(context.getImageData(0, 0, scene.width, scene.height).data);
-    });
+    const rgba = await scenePixels(page);
     await page.close();
     return rgba;
-}
-
-// PSNR of a decoded picture (`rgb`, `stride` pixels a row) that shows the scene `factor`
-// times at its corner, against the scene's RGBA, each of its pixels `factor` x `factor` times.
-function psnr(rgb, stride, rgba, factor) {
-    const [width, height] = [605 * factor, 386 * factor];
-    let squares = 0;
-    for (let y = 0; y < height; ++y)
-        for (let x = 0; x < width; ++x) {
-            const at = 4 * (Math.floor(y / factor) * 605 + Math.floor(x / factor));
-            for (let c = 0; c < 3; ++c) {
-                const d = rgb[3 * (y * stride + x) + c] - rgba[at + c];
-                squares += d * d;
-            }
-        }
-    const mse = squares / (width * height * 3);
-    return mse === 0 ? Infinity : 10 * Math.log10((255 * 255) / mse);
 }
 
 describe('Save video', () => {
@@ -130,9 +51,9 @@ describe('Save video', () => {
             const { page, asked, errors } = await openPage('?seed=3');
             await page.waitForTimeout(300);
             assert.deepEqual(asked, []);
-            await openDialog(page);
+            await openVideoDialog(page);
             assert.deepEqual(asked, ['/video_dialog.js']);
-            await fill(page, { length: '1', greetingAt: '' });
+            await fillVideoDialog(page, { length: '1', greetingAt: '' });
             const { file } = await saveAndDownload(page, 'shortest.mp4');
             const info = await probe(file); // the shortest length the dialog takes
             assert.equal(Number(info.streams.find((s) => s.codec_type === 'video')
@@ -147,9 +68,9 @@ describe('Save video', () => {
         async () => {
             const show = 'seed=7&greeting=BONNE%20ANNEE&year=2027';
             const { page, errors } = await openPage(`?${show}&sound=on`);
-            await openDialog(page);
+            await openVideoDialog(page);
             assert.equal(await page.isChecked('#video-sound'), true, 'the sound as it is set');
-            await fill(page, { length: '10', greetingAt: '2' });
+            await fillVideoDialog(page, { length: '10', greetingAt: '2' });
             const { file, suggested } = await saveAndDownload(page, 'greeting.mp4');
             console.log(`10 s filmed in ${
                 (await page.evaluate(() => window.oskevaPage.video.ms)).toFixed(0)} ms`);
@@ -199,10 +120,10 @@ describe('Save video', () => {
 
     test('the other sizes, and a video without sound has no sound track', async () => {
         const { page } = await openPage('?seed=5&scale=fit');
-        await openDialog(page);
+        await openVideoDialog(page);
         for (const [size, width, height] of [['hd', 1280, 720], ['fullhd', 1920, 1080],
             ['scene', 606, 386]]) {
-            await fill(page, { length: '2', greetingAt: '', size, sound: false });
+            await fillVideoDialog(page, { length: '2', greetingAt: '', size, sound: false });
             const { file } = await saveAndDownload(page, `${size}.mp4`);
             const info = await probe(file);
             assert.deepEqual(info.streams.map((s) => [s.codec_type, s.width, s.height]),
@@ -213,19 +134,18 @@ describe('Save video', () => {
     });
 
     test('the file goes to the share sheet where the browser shares files', async () => {
-        const page = await browser.context.newPage();
         // A stand-in for the share sheet, which headless Chromium on Linux does not have.
-        await page.addInitScript(() => {
+        const shareSheet = () => {
             window.shared = [];
             navigator.canShare = (data) => Array.isArray(data?.files) && data.files.length > 0;
             navigator.share = async (data) => {
                 window.shared.push(data.files.map((f) => [f.name, f.type, f.size]));
             };
-        });
-        await page.goto(`${site.origin}/?seed=4`);
-        await page.waitForFunction(() => window.oskevaPage?.ready);
-        await openDialog(page);
-        await fill(page, { length: '1', greetingAt: '' });
+        };
+        const { page } = await site.open('?seed=4',
+            { beforeLoad: (p) => p.addInitScript(shareSheet) });
+        await openVideoDialog(page);
+        await fillVideoDialog(page, { length: '1', greetingAt: '' });
         await page.click('#video-save');
         await page.waitForFunction(() => window.oskevaPage.video.state === 'done');
         await page.click('#video-share');
@@ -239,8 +159,8 @@ describe('Save video', () => {
     test('the longest video starts, the page goes on while it films, and Cancel stops it',
         async () => {
             const { page } = await openPage('?seed=2');
-            await openDialog(page);
-            await fill(page, { length: '300', greetingAt: '299.999' });
+            await openVideoDialog(page);
+            await fillVideoDialog(page, { length: '300', greetingAt: '299.999' });
             await page.click('#video-save');
             await page.waitForFunction(() => window.oskevaPage.video.done > 0, null,
                 { timeout: 60000 });
@@ -261,7 +181,7 @@ describe('Save video', () => {
     test('the dialog refuses a length or a moment out of range, one line beside the field',
         async () => {
             const { page, asked } = await openPage('?seed=1');
-            await openDialog(page);
+            await openVideoDialog(page);
             const cases = [
                 { length: '0.999', greetingAt: '', field: 'length' },
                 { length: '300.001', greetingAt: '', field: 'length' },
@@ -270,7 +190,7 @@ describe('Save video', () => {
                 { length: '10', greetingAt: '-1', field: 'greeting-at' },
             ];
             for (const given of cases) {
-                await fill(page, given);
+                await fillVideoDialog(page, given);
                 await page.click('#video-save');
                 const line = await page.textContent(`#video-${given.field}-error`);
                 assert.match(line, /takes seconds from/, JSON.stringify(given));

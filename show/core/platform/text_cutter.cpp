@@ -53,25 +53,30 @@ const TTextCutter& TextCutter() {
 }
 
 std::optional<std::u32string> DecodeUtf8(const std::string& text) {
-    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    static constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
     std::u32string points;
     for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + static_cast<size_t>(length) > text.size()) return std::nullopt;
-        char32_t c = lead & LeadBits[length];
-        for (int k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if (!IsContinuation(byte)) return std::nullopt;
-            c = (c << 6) | (byte & 0x3F);
-        }
-        if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
-        points.push_back(c);
-        i += static_cast<size_t>(length);
+        const auto point = DecodeUtf8At(text, i);
+        if (!point) return std::nullopt;
+        points.push_back(point->Value);
+        i += point->Bytes;
     }
     return points;
+}
+
+std::optional<TUtf8Point> DecodeUtf8At(const std::string& text, size_t at) {
+    static constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    static constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto length = static_cast<size_t>(SequenceLength(lead));
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    char32_t c = lead & LeadBits[length];
+    for (size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[at + k]);
+        if (!IsContinuation(byte)) return std::nullopt;
+        c = (c << 6) | (byte & 0x3F);
+    }
+    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return TUtf8Point{c, length};
 }
 
 std::string EncodeUtf8(char32_t c) {

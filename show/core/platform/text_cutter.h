@@ -4,6 +4,7 @@
 // thing a code point is. The desktop asks Qt; a web page the browser's Intl.Segmenter and
 // Unicode property escapes. Checking a greeting is built on these, once.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,13 @@ const TTextCutter& TextCutter();
 // The code points of valid UTF-8 text, or none when Text is not valid UTF-8 (a stray byte, a
 // cut sequence, an overlong form, a surrogate).
 std::optional<std::u32string> DecodeUtf8(const std::string& text);
+// The code point whose bytes start at byte At of Text, and how many bytes it takes; none where
+// the bytes there are not UTF-8. For text that is read on past a bad byte.
+struct TUtf8Point {
+    char32_t Value;
+    size_t Bytes;
+};
+std::optional<TUtf8Point> DecodeUtf8At(const std::string& text, size_t at);
 std::string EncodeUtf8(char32_t codePoint);
 
 } // namespace Uoskeva

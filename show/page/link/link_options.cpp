@@ -56,11 +56,22 @@ std::string QueryBytes(const std::string& encoded) {
     return bytes;
 }
 
-std::string LinkNames() {
-    std::string names;
-    for (const TOptionRow& row : OptionTable())
-        if (row.InLink) names += row.NameIn(TSpelling::Link) + "\n";
-    return names;
+TLinkQuery ReadLinkQuery(const std::string& query) {
+    TLinkQuery read;
+    std::istringstream in(query.starts_with('?') ? query.substr(1) : query);
+    for (std::string pair; std::getline(in, pair, '&');) {
+        const size_t eq = pair.find('=');
+        std::string name = QueryBytes(pair.substr(0, eq));
+        if (!OptionNamed(name, TSpelling::Link)) continue;
+        std::string value = eq == std::string::npos ? "" : QueryBytes(pair.substr(eq + 1));
+        TShowOptions ignored;
+        std::string refusal = ReadLinkParameter(name, value, ignored);
+        if (refusal.empty())
+            read.Taken.emplace_back(std::move(name), std::move(value));
+        else
+            read.Refused.push_back(std::move(refusal));
+    }
+    return read;
 }
 
 TShowOptions ReadLinkLines(const std::string& lines) {

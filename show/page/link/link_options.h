@@ -6,6 +6,8 @@
 #include "core/options/show_options.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Uoskeva::Web {
 
@@ -19,8 +21,15 @@ std::string ReadLinkParameter(const std::string& name, const std::string& value,
 // need not be UTF-8, which the rules then say.
 std::string QueryBytes(const std::string& encoded);
 
-// The names a link may give, one a line, in the table's order.
-std::string LinkNames();
+// A link's query as the address bar holds it ("?speed=9&greeting=BONNE+ANN%C3%89E"), read
+// once: the show's parameters with good values, in their order and decoded, and the line that
+// refuses each bad one. Parameters that are not the show's (a site's tracking tags) are left
+// alone.
+struct TLinkQuery {
+    std::vector<std::pair<std::string, std::string>> Taken;
+    std::vector<std::string> Refused;
+};
+TLinkQuery ReadLinkQuery(const std::string& query);
 
 // "name\tvalue" lines of the show as it is set, read back as the link "Share…" gives:
 // "name\tvalue" lines of what differs from the show's defaults.

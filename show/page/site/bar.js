@@ -29,14 +29,16 @@ export class Bar {
         this.refresh(true);
     }
 
+    // After each change it makes the bar tells the page once (page.steered), which shows the
+    // show's values back and has the link follow them.
     run(id) {
         this.page.run(id);
-        this.refresh();
+        this.page.steered();
     }
 
     set(name, on) {
         this.show.setValue(name, on ? 1 : 0);
-        this.refresh();
+        this.page.steered();
     }
 
     typed(field, name) {
@@ -47,6 +49,7 @@ export class Bar {
         const value = Number(text);
         if (value < min || value > max) return;
         this.show.setValue(name, value);
+        this.page.steered();
     }
 
     // Shows the show's values; a field being typed in keeps its text unless `all`.

@@ -3,7 +3,7 @@
 import { Actions } from './actions.js';
 import { Bar } from './bar.js';
 import { Frames } from './frames.js';
-import { lastValue, readParameters, shareLink } from './link.js';
+import { lastValue, shareLink } from './link.js';
 import { ContextMenu } from './menu.js';
 import { Composer } from './compose.js';
 import { SharePanel } from './share.js';
@@ -39,18 +39,14 @@ function showMessage(lines) {
 
 
 function wireInput(ctx) {
-    const { show, view, menu, actions, bar, sound } = ctx;
-    const afterRun = () => {
-        bar.refresh();
-        ctx.page.followIfComposed();
-    };
+    const { show, view, menu, actions, sound } = ctx;
     document.addEventListener('keydown', (event) => {
         if (state.ended || menu.isOpen() || event.target.closest('input, dialog')) return;
         const entry = actions.forKey(event);
         if (!entry) return;
         event.preventDefault();
         entry.run();
-        afterRun();
+        ctx.page.steered();
     });
     $('stage').addEventListener('contextmenu', (event) => {
         event.preventDefault();
@@ -122,12 +118,17 @@ function makePage(ctx) {
             if (link !== location.href) history.replaceState(history.state, '', link);
             nameTitle(state.words);
         },
-        followIfComposed() {
+        // What the bar, the keys and the menu each call once after a change of theirs: the bar
+        // shows the show's values, and the address bar follows them once composed. An ended
+        // show has no values left to show or to link.
+        steered() {
+            if (state.ended) return;
+            ctx.bar.refresh();
             if (state.composed) this.followShow();
         },
         // The show made again from its own link, for what it cannot take back while it runs.
         restart() {
-            const { good } = readParameters(new URL(this.link()).search, ctx.show);
+            const { good } = ctx.show.readLink(new URL(this.link()).search);
             state.params = good;
             ctx.frames.upload(ctx.show.rectangles(ctx.show.start(good)));
             ctx.bar.refresh(true);
@@ -168,7 +169,7 @@ function afterPaint() {
 async function main() {
     const show = await loadShow();
     window.oskevaPage.moduleMs = performance.now();
-    const { good, bad } = readParameters(location.search, show);
+    const { good, bad } = show.readLink(location.search);
     state.params = good;
     state.words = lastValue(good, 'greeting') ?? '';
     nameTitle(state.words);
@@ -204,18 +205,12 @@ async function main() {
     // a frame sooner, and nothing can be pressed in that frame anyway.
     await afterPaint();
     ctx.actions = new Actions(ctx);
-    ctx.menu = new ContextMenu($('menu'), ctx.actions.entries, () => {
-        ctx.bar.refresh();
-        ctx.page.followIfComposed();
-    });
+    ctx.menu = new ContextMenu($('menu'), ctx.actions.entries, () => ctx.page.steered());
     ctx.composer = new Composer($('compose'), {
         show, state, changed: () => ctx.page.followShow(), restart: () => ctx.page.restart(),
     });
     ctx.sharePanel = new SharePanel($('share'), () => ctx.page.link());
     $('compose-share').addEventListener('click', () => ctx.page.share());
-    $('bar').addEventListener('change', () => ctx.page.followIfComposed());
-    $('bar').addEventListener('input', () => ctx.page.followIfComposed());
-    $('bar').addEventListener('click', () => ctx.page.followIfComposed());
     wireInput(ctx);
     ctx.view.onChange = () => ctx.bar.refresh();
     $('stage').focus();

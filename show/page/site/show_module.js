@@ -32,8 +32,7 @@ class ShowModule {
         this.m = module;
         const c = (name, result, args) => module.cwrap(name, result, args);
         this.api = {
-            queryError: c('web_query_error', 'string', ['string', 'string']),
-            linkNames: c('web_link_names', 'string', []),
+            readLink: c('web_read_link', 'string', ['string']),
             sharedLines: c('web_shared_lines', 'string', ['string']),
             start: c('web_start', 'number', ['string']),
             frame: c('web_frame', 'number', ['number']),
@@ -62,14 +61,19 @@ class ShowModule {
         };
     }
 
-    // The line a bad value of a link's parameter shows, or '' when it is good; the value as
-    // the query writes it ("%C3%89T%C3%89"), read as its bytes.
-    queryError(name, encoded) { return this.api.queryError(name, encoded); }
-
-    // The names a link may give, from the module's table of options.
-    linkNames() {
-        this.names ??= this.api.linkNames().split('\n').filter((name) => name !== '');
-        return this.names;
+    // A link's query as written ("?greeting=BONNE+ANN%C3%89E"), decoded by the module, which
+    // reads a value's own bytes: one that is not UTF-8 is refused as such, not read as U+FFFD.
+    // { good: the show's parameters with good values, [name, value] in order (of one given
+    // twice the last good value counts); bad: the line that refuses each bad one }.
+    readLink(search) {
+        const good = [];
+        const bad = [];
+        for (const line of this.api.readLink(search).split('\n')) {
+            const tab = line.indexOf('\t');
+            if (tab >= 0) good.push([line.slice(0, tab), line.slice(tab + 1)]);
+            else if (line !== '') bad.push(line);
+        }
+        return { good, bad };
     }
 
     // [name, value] pairs of the show as set, in; the pairs "Share…" writes, out.

@@ -2,12 +2,15 @@
 // is refused with the line that names the parameter and what it takes, and the options keep
 // their defaults.
 
+#include "core/options/option_table.h"
 #include "core/parts/greeting_text.h"
 #include "page/link/link_options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -115,6 +118,8 @@ namespace {
 
 using Uoskeva::Web::QueryBytes;
 using Uoskeva::Web::ReadLinkLines;
+using Uoskeva::Web::ReadLinkQuery;
+using TPairs = std::vector<std::pair<std::string, std::string>>;
 
 // Whoever writes a link chooses its values: a refusal quotes only their start, and writes
 // out what could break the line or turn it around.
@@ -175,6 +180,44 @@ TEST(LinkParameters, TheLastGoodValueOfARepeatedParameterWins) {
     EXPECT_EQ(countdown.CountdownTime, (Uoskeva::TTimeOfDay{23, 59, 0}));
     EXPECT_FALSE(ReadLinkLines("countdown\t24:00\n").Countdown);
     EXPECT_EQ(ReadLinkLines("press\t1:V\npress\t2:S\n").Presses.size(), 1u);
+}
+
+// The page hands the module the query as the address bar holds it; names and values are
+// decoded once, there, as a form decodes them.
+TEST(LinkParameters, AQueryIsReadIntoItsGoodParametersAndOneRefusalForEachBadOne) {
+    const auto read = ReadLinkQuery(
+        "?greeting=BONNE+ANN%C3%89E&speed=99&utm_source=mail&fbclid=%FF&trace&&sp%65ed=9");
+    EXPECT_EQ(read.Taken, (TPairs{{"greeting", "BONNE ANNÉE"}, {"trace", ""}, {"speed", "9"}}));
+    EXPECT_EQ(read.Refused,
+              std::vector<std::string>{"speed takes a whole number from 0 to 16, not \"99\""});
+
+    EXPECT_EQ(ReadLinkQuery("greeting=%FF%FE").Refused,
+              std::vector<std::string>{"greeting \"\\xff\\xfe\" is not valid UTF-8 text"});
+    for (const char* empty : {"", "?", "&&", "?=1"}) {
+        EXPECT_TRUE(ReadLinkQuery(empty).Taken.empty()) << empty;
+        EXPECT_TRUE(ReadLinkQuery(empty).Refused.empty()) << empty;
+    }
+}
+
+std::vector<std::string> LinkNames() {
+    std::vector<std::string> names;
+    for (const Uoskeva::TOptionRow& row : Uoskeva::OptionTable())
+        if (row.InLink) names.push_back(row.NameIn(Uoskeva::TSpelling::Link));
+    return names;
+}
+
+// The page splits the module's answer into lines at line breaks and into name and value at a
+// tab: a value that holds either is never taken, whichever parameter it is given to.
+TEST(LinkParameters, NoValueTakenHoldsATabOrALineBreak) {
+    const char* values[] = {"on%09", "6%0A", "1%0D", "Europe/Paris%0A", "3:V%0A", "A%09B"};
+    for (const std::string& name : LinkNames()) {
+        for (const char* value : values) {
+            const auto read = ReadLinkQuery(name + "=" + value);
+            EXPECT_TRUE(read.Taken.empty()) << name << "=" << value;
+            for (const std::string& line : read.Refused)
+                EXPECT_EQ(line.find_first_of("\t\n\r"), std::string::npos) << line;
+        }
+    }
 }
 
 } // namespace
