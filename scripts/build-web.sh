@@ -28,6 +28,12 @@ XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/release/oskeva_web_text "
 if cmp -s "$table.new" "$table"; then rm "$table.new"; else mv "$table.new" "$table"; fi
 
 echo "==> The show in WebAssembly"
+# A build tree made from the page's sources in another folder (an older checkout's show/web)
+# is configured afresh, keeping its objects: CMake refuses a second source folder.
+cache=build/web-build/CMakeCache.txt
+if [ -f "$cache" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/show/page" "$cache"; then
+    rm -f "$cache"
+fi
 emcmake cmake -S show/page -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DOSKEVA_WEB_TEXT_TABLE="$PWD/$table" \
     -DOSKEVA_PICTURES_SOURCE="$PWD/build/release/generated/pictures/embedded_pictures.cpp" \
