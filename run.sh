@@ -56,12 +56,32 @@ if [ -n "$shot" ]; then
     fi
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-auto}" "$@"
 fi
+# Runs the program, its lines passed on as they come and kept in $said. On a terminal the
+# program gets a terminal of its own from script, so a recording still shows its progress
+# line; elsewhere tee copies them, ignoring Ctrl+C so that a stopped recording's last line
+# still gets through.
+run_keeping_lines() {
+    if [ -t 1 ] && [ -t 2 ] && command -v script >/dev/null; then
+        SHELL=/bin/bash script --quiet --return --flush --command \
+            "$(printf 'SHELL=%q exec ' "${SHELL:-/bin/sh}"; printf '%q ' "$@")" "$said"
+        return
+    fi
+    { "$@" 2>&1 >&3 3>&- | tee -i "$said" >&2 3>&-; } 3>&1
+    return "${PIPESTATUS[0]}"
+}
+
 # The program reads its options before it opens a display: help, the version, a bad option
-# (status 2) and a recording need none. Only where it then finds none is the way shown.
+# (status 2) and a recording need none. Only where its own line says the window could not
+# open is the way shown; any other failure (a recording that cannot be written, no fonts) is
+# the program's line and status alone.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    said=$(mktemp)
+    trap 'rm -f "$said"' EXIT
     status=0
-    "$program" "$@" || status=$?
-    [ "$status" -ne 1 ] || echo "No display to open the window on; try ./run.sh --screenshot shot.png" >&2
+    run_keeping_lines "$program" "$@" || status=$?
+    if [ "$status" -eq 1 ] && grep -aq 'oskeva: no window can open' "$said"; then
+        echo "No display to open the window on; try ./run.sh --screenshot shot.png" >&2
+    fi
     exit "$status"
 fi
 echo "==> Starting the show"

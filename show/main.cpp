@@ -41,12 +41,25 @@ int Report(const Uoskeva::TOptionsExit& exit) {
     return exit.ExitCode;
 }
 
-// A bad value of an option ends the program before a display is opened, even where there is
-// none. A recording opens none: its own application is offscreen already.
+// The fonts are asked about the show's words once. A greeting of the user's own is a bad
+// value of an option, which ends the program before a display is opened, even where there is
+// none: its fonts are asked through an application of their own. A recording opens no
+// display (its own application is offscreen already), and the show's own words are no
+// option's fault: those are asked once the application stands.
+bool FontsAskedBeforeDisplay(const Uoskeva::TShowOptions& options) {
+    return !options.Greeting.empty() && !options.Recording();
+}
+
 std::optional<Uoskeva::TOptionsExit>
 RefuseUndrawnGreetingWithoutDisplay(const Uoskeva::TShowOptions& options) {
-    if (options.Greeting.empty() || options.Recording()) return std::nullopt;
+    if (!FontsAskedBeforeDisplay(options)) return std::nullopt;
     const Uoskeva::TOffscreenFonts fonts;
+    return Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont);
+}
+
+std::optional<Uoskeva::TOptionsExit>
+RefuseUndrawnWordsOnceStarted(const Uoskeva::TShowOptions& options) {
+    if (FontsAskedBeforeDisplay(options)) return std::nullopt;
     return Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont);
 }
 
@@ -90,12 +103,12 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     std::optional<Uoskeva::TApplicationStart> starting(std::in_place);
     QApplication app(argc, argv);
     starting.reset();
-    // Before any window shows or any picture is filmed, but only an application knows the
-    // fonts: for a greeting of the user's own it was asked before the display opened.
-    if (const auto refusal = Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont))
-        return Report(*refusal);
+    // Before any window shows or any picture is filmed.
+    if (const auto refusal = RefuseUndrawnWordsOnceStarted(options)) return Report(*refusal);
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
-    if (const auto refusal = Uoskeva::RefuseWindowScreen()) return Report({*refusal, 1});
+    // The screen saver's screen was turned down, if at all, as its window was found.
+    if (!hostId)
+        if (const auto refusal = Uoskeva::RefuseWindowScreen()) return Report({*refusal, 1});
     Uoskeva::SeedBeforeWindow(options);
     Uoskeva::TForm1 Form1;
     Form1.setWindowIcon(QIcon(":/pictures/icon.png"));

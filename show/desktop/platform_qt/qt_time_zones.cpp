@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <utility>
+
 namespace Uoskeva {
 
 namespace {
@@ -23,8 +25,7 @@ std::set<std::string> NamesOfDatabase() {
 
 } // namespace
 
-TQtTimeZones::TQtTimeZones(std::optional<QByteArray> local)
-    : Local(local ? QTimeZone(*local) : QTimeZone::systemTimeZone()), Names(NamesOfDatabase()) {}
+TQtTimeZones::TQtTimeZones(std::optional<QByteArray> local) : LocalName(std::move(local)) {}
 
 int64_t TQtTimeZones::NowMs() const {
     return QDateTime::currentMSecsSinceEpoch();
@@ -34,12 +35,12 @@ int64_t TQtTimeZones::NowMs() const {
 // UTC; only the database's names are zones here.
 bool TQtTimeZones::HasZone(const std::string& name) const {
     const QByteArray id = QByteArray::fromStdString(name);
-    return (Names.contains(name) || QTimeZone::isTimeZoneIdAvailable(id)) &&
+    return (DatabaseNames().contains(name) || QTimeZone::isTimeZoneIdAvailable(id)) &&
            QTimeZone(id).isValid();
 }
 
 int32_t TQtTimeZones::OffsetSeconds(const std::string& zone, int64_t atMs) const {
-    const QTimeZone& clock = zone.empty() ? Local : ZoneNamed(zone);
+    const QTimeZone& clock = zone.empty() ? LocalZone() : ZoneNamed(zone);
     return clock.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(atMs, QTimeZone::utc()));
 }
 
@@ -48,6 +49,16 @@ const QTimeZone& TQtTimeZones::ZoneNamed(const std::string& name) const {
     if (found == Zones.end())
         found = Zones.emplace(name, QTimeZone(QByteArray::fromStdString(name))).first;
     return found->second;
+}
+
+const QTimeZone& TQtTimeZones::LocalZone() const {
+    if (!Local) Local = LocalName ? QTimeZone(*LocalName) : QTimeZone::systemTimeZone();
+    return *Local;
+}
+
+const std::set<std::string>& TQtTimeZones::DatabaseNames() const {
+    if (!Names) Names = NamesOfDatabase();
+    return *Names;
 }
 
 } // namespace Uoskeva

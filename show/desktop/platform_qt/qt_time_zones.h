@@ -25,12 +25,18 @@ class TQtTimeZones final : public TTimeZones {
 
   private:
     const QTimeZone& ZoneNamed(const std::string& name) const;
+    const QTimeZone& LocalZone() const;
+    const std::set<std::string>& DatabaseNames() const;
 
-    QTimeZone Local;
+    // The platform is installed before the options are read, and most starts (--help, a
+    // refusal, a show with no --zone) never ask about a zone: the database is read at the
+    // first question, not when the platform is made.
+    std::optional<QByteArray> LocalName;
+    mutable std::optional<QTimeZone> Local;
     // Building a zone reads its file: each is built once.
     mutable std::map<std::string, QTimeZone> Zones;
     // The database's names, its aliases ("US/Eastern") included, which Qt's own list leaves out.
-    std::set<std::string> Names;
+    mutable std::optional<std::set<std::string>> Names;
 };
 
 } // namespace Uoskeva
