@@ -275,7 +275,7 @@ TEST(Options, PressesAreKeysOfTheTableInItsSpelling) {
         std::string Said;
     };
     const std::vector<Case> refused{
-        {"1:Q", "--press takes keys of the keys table, not \"Q\""},
+        {"1:Q", "--press takes the keys the show's menu lists, not \"Q\""},
         {"1:V,2:Ctrl+Shift+Q,3:S", "not \"Ctrl+Shift+Q\""},
         {"1:VV", "not \"VV\""},
         {"1:V,2:\x1b[2J", "not \"\\x1b[2J\""},

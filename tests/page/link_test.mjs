@@ -66,7 +66,7 @@ describe('a refusal', () => {
 
     test('of a press names the key that no action has, as the desktop does', async () => {
         const { page, errors } = await open('?press=1:V,2:Q');
-        assert.deepEqual(await lines(page), ['press takes keys of the keys table, not "Q"']);
+        assert.deepEqual(await lines(page), [`press takes the keys the show's menu lists, not "Q"`]);
         assert.deepEqual(errors, []);
         await page.close();
     });

@@ -63,7 +63,7 @@ grep -qF '"\u202eA\x01"' "$work/exit.err" || fail "the refusal does not write U+
 # A press names a key of the keys table: any other is refused with the other bad values,
 # naming that key, before a display or a file is touched; so is a moment past the last.
 mkdir "$work/presses"
-refuse '--press takes keys of the keys table, not "Q"' "${no_display[@]}" "$program" --press 1:Q
+refuse "--press takes the keys the show's menu lists, not \"Q\"" "${no_display[@]}" "$program" --press 1:Q
 refuse 'not "Ctrl+Shift+Q"' "${no_display[@]}" "$program" --press 1:v,2:Ctrl+Shift+Q
 refuse 'not "Q"' "${no_display[@]}" "$program" --record "$work/presses/show.mp4" --press 1:V,2:Q
 refuse "--press takes a list of SECONDS:KEY" "${no_display[@]}" "$program" --press 1000000:V

@@ -256,7 +256,8 @@ std::optional<TRefusal> UnknownPressKey(const std::string& text) {
     const auto presses = ReadPresses(text);
     if (!presses) return std::nullopt;
     for (const TPress& press : *presses)
-        if (!RowForKey(press.Key)) return TRefusal{true, "takes keys of the keys table", press.Key};
+        if (!RowForKey(press.Key))
+            return TRefusal{true, "takes the keys the show's menu lists", press.Key};
     return std::nullopt;
 }
 

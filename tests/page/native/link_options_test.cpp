@@ -77,7 +77,8 @@ TEST(LinkParameters, RefuseBadValuesWithTheLineThatSaysWhatTheyTake) {
 // The line names the one key that no action has, as the command line's does.
 TEST(LinkParameters, APressOfAKeyNoActionHasIsRefusedNamingIt) {
     TLinkOptions options;
-    EXPECT_EQ(Read("press", "3:V,8:Q", options), "press takes keys of the keys table, not \"Q\"");
+    EXPECT_EQ(Read("press", "3:V,8:Q", options),
+              "press takes the keys the show's menu lists, not \"Q\"");
     EXPECT_TRUE(options.Presses.empty());
 }
 
