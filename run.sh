@@ -56,14 +56,15 @@ if [ -n "$shot" ]; then
     fi
     exec scripts/screenshot.sh "$program" "$shot" "${SHOT_SECONDS:-auto}" "$@"
 fi
-# Runs the program, its lines passed on as they come and kept in $said. On a terminal the
-# program gets a terminal of its own from script, so a recording still shows its progress
-# line; elsewhere tee copies them, ignoring Ctrl+C so that a stopped recording's last line
-# still gets through.
+# Runs the program, its lines passed on as they come and kept in $said. When its errors go to
+# a terminal the program gets a terminal of its own from script, so a recording still shows
+# its progress line, and its standard output goes where the user sent it; elsewhere tee
+# copies them, ignoring Ctrl+C so that a stopped recording's last line still gets through.
 run_keeping_lines() {
-    if [ -t 1 ] && [ -t 2 ] && command -v script >/dev/null; then
+    if [ -t 2 ] && command -v script >/dev/null; then
         SHELL=/bin/bash script --quiet --return --flush --command \
-            "$(printf 'SHELL=%q exec ' "${SHELL:-/bin/sh}"; printf '%q ' "$@")" "$said"
+            "$(printf 'SHELL=%q exec ' "${SHELL:-/bin/sh}"; printf '%q ' "$@")>&3 3>&-" \
+            "$said" 3>&1 >&2
         return
     fi
     { "$@" 2>&1 >&3 3>&- | tee -i "$said" >&2 3>&-; } 3>&1

@@ -28,8 +28,8 @@ XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/release/oskeva_web_text "
 if cmp -s "$table.new" "$table"; then rm "$table.new"; else mv "$table.new" "$table"; fi
 
 echo "==> The show in WebAssembly"
-# A build tree made from the page's sources in another folder (an older checkout's show/web)
-# is configured afresh, keeping its objects: CMake refuses a second source folder.
+# A build tree made from the page's sources in another folder (as an older checkout's) is
+# configured afresh, keeping its objects: CMake refuses a second source folder.
 cache=build/web-build/CMakeCache.txt
 if [ -f "$cache" ] && ! grep -qx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/show/page" "$cache"; then
     rm -f "$cache"

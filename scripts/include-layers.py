@@ -4,8 +4,9 @@
 A module is a file without its extension (form.h and form.cpp are one). The layers below
 list, from the top down, where each module stands; a module may include modules of its own
 layer and of the layers below it, never above, and no chain of includes may come back to
-where it started. Includes that do not name a file of show/ (the engine, Qt, generated
-headers) are not arrows. Exit status 1 when anything is printed.
+where it started; the page sees nothing of the desktop. Includes that do not name a file of
+show/ (the engine, Qt, generated headers) are not arrows. Exit status 1 when anything is
+printed.
 """
 
 import fnmatch
@@ -22,9 +23,10 @@ LAYERS = [
     ("program", ["main"]),
     ("web page", ["page/*"]),
     ("the desktop's platform", ["desktop/platform_qt/*"]),
-    ("recording", ["recording/*"]),
     ("window", ["desktop/form", "desktop/timer"]),
     ("steering", ["desktop/steer/*"]),
+    # A film shares the desktop's presenting, never the window's steering.
+    ("recording", ["recording/*"]),
     ("presenting", ["desktop/present/*"]),
     ("the desktop's sound device", ["desktop/sound_device/*"]),
     ("the session", ["core/session/*"]),
@@ -44,6 +46,9 @@ LAYERS = [
       "core/listeners", "core/sim_clock", "core/parts/*"]),
     ("the platform's services", ["core/platform/*"]),
 ]
+
+# The page stands beside the desktop, not above it: it sees only itself and the core.
+APART = {"page/": ("page/", "core/")}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -123,6 +128,13 @@ def main():
             if here is not None and there is not None and there < here:
                 print(f"up: {module} ({LAYERS[here][0]}) includes {target} ({LAYERS[there][0]})")
                 faults += 1
+    for module in sorted(arrows):
+        for folder, seen in APART.items():
+            if module.startswith(folder):
+                for target in sorted(arrows[module]):
+                    if not target.startswith(seen):
+                        print(f"apart: {module} includes {target}, outside {', '.join(seen)}")
+                        faults += 1
     for component in circles(arrows):
         print("circle: " + " -> ".join(component))
         faults += 1

@@ -1,6 +1,6 @@
 #pragma once
 // The replay guard's hash of what the user sees, and its references, for the replay with no
-// window (core/replay_test.cpp). They are those of the window's guard (show/replay_test.cpp),
+// window (core/replay_test.cpp). They are those of the window's guard (desktop/replay_test.cpp),
 // written out again because this binary has no Qt: the two guards hash the same pixels the
 // same way, and both must hold the same references.
 

@@ -1,7 +1,7 @@
 // Qt's warning that XDG_RUNTIME_DIR is unset (as root, over ssh, in a script) is kept off a
 // run's standard error; Qt's other warnings still reach it.
 
-#include "recorded_file.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace RecordedFile;
+using namespace ProgramRun;
 
 TEST(QtMessages, OnlyTheUnsetRuntimeDirectoryIsKeptQuiet) {
     const QTemporaryDir dir;

@@ -1,7 +1,7 @@
 // What no installed font draws is refused before anything is shown or filmed, in the window
 // and in a recording alike: a picture of empty boxes is no show.
 
-#include "recorded_file.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using RecordedFile::RunProgram;
+using ProgramRun::RunProgram;
 
 // A font configuration that knows no font at all.
 QString NoFonts(const QTemporaryDir& dir) {
@@ -48,7 +48,7 @@ TEST(UndrawnText, IsRefusedInEveryModeWithOneLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());
-        const RecordedFile::TRun run = RunProgram(c.Arguments, c.Prefix);
+        const ProgramRun::TRun run = RunProgram(c.Arguments, c.Prefix);
         EXPECT_EQ(run.Status, c.Status);
         EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
         EXPECT_TRUE(run.Errors.contains(QString::fromUtf8(c.Says))) << run.Errors.toStdString();

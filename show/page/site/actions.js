@@ -63,11 +63,12 @@ export class Actions {
     }
 }
 
-// The key of a keyboard event as the table writes it: the character typed, or the key's name,
-// with Ctrl+ in front when Ctrl is held. Alt and Meta belong to the browser.
+// The key of a keyboard event as the table reads it: the character typed, or the key's name
+// (the table knows the browser's "Escape" as its "Esc"), with Ctrl+ in front when Ctrl is
+// held. Alt and Meta belong to the browser.
 export function keyName(event) {
     if (event.altKey || event.metaKey) return null;
-    let key = event.key === 'Escape' ? 'Esc' : event.key;
+    let key = event.key;
     if (key.length === 1) key = key.toUpperCase();
     return event.ctrlKey ? `Ctrl+${key}` : key;
 }
