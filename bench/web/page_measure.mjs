@@ -3,32 +3,20 @@
 // and its longest task.
 //   node bench/web/page_measure.mjs first-frame LOADS
 //   node bench/web/page_measure.mjs cpu SECONDS
-import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { builtPage, openBrowser, openShow } from '../../tests/page/browser.mjs';
 import { serve } from '../../tests/page/serve.mjs';
 import { longestTask, watchLongTasks } from './long_tasks.mjs';
 import { median } from './median.mjs';
+import { processes, TicksPerSecond } from './processes.mjs';
 
 const pageDir = builtPage();
 const [what, amount] = process.argv.slice(2);
-const ticksPerSecond = 100; // Linux's USER_HZ
 
 // User + system ticks of every process of this browser's profile with the given --type.
 function ticksOf(profile, type) {
-    let ticks = 0;
-    for (const pid of readdirSync('/proc').filter((name) => /^[0-9]+$/.test(name))) {
-        let command;
-        try {
-            command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-        } catch {
-            continue;
-        }
-        if (!command.includes(profile) || !command.includes(`--type=${type}`)) continue;
-        const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-        ticks += Number(fields[11]) + Number(fields[12]);
-    }
-    return ticks;
+    return processes()
+        .filter(({ command }) => command.includes(profile) && command.includes(`--type=${type}`))
+        .reduce((ticks, running) => ticks + running.ticks, 0);
 }
 
 async function firstFrames(site, browser, loads) {
@@ -52,8 +40,8 @@ async function cpu(site, browser, seconds) {
     const gpu0 = ticksOf(profile, 'gpu-process');
     const frames0 = await page.evaluate(() => window.oskevaPage.frames.frames);
     await page.waitForTimeout(seconds * 1000);
-    const renderer = (ticksOf(profile, 'renderer') - renderer0) / ticksPerSecond / seconds;
-    const gpu = (ticksOf(profile, 'gpu-process') - gpu0) / ticksPerSecond / seconds;
+    const renderer = (ticksOf(profile, 'renderer') - renderer0) / TicksPerSecond / seconds;
+    const gpu = (ticksOf(profile, 'gpu-process') - gpu0) / TicksPerSecond / seconds;
     const frames = (await page.evaluate(() => window.oskevaPage.frames.frames)) - frames0;
     const longest = await longestTask(page);
     console.log(`renderer_cpu=${(100 * renderer).toFixed(2)}% gpu_process_cpu=${(100 * gpu).toFixed(2)}% ` +

@@ -11,7 +11,7 @@
 // The first visible pixel is the same for every page: from navigation, the first animation
 // frame at which a canvas of the page holds a pixel that is not black.
 import { mkdtemp, rm, symlink } from 'node:fs/promises';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,13 +19,14 @@ import { builtPage, openDevice, openShow, Phones } from '../../tests/page/browse
 import { serve } from '../../tests/page/serve.mjs';
 import { longestTask, watchLongTasks } from './long_tasks.mjs';
 import { median } from './median.mjs';
+import { processes, TicksPerSecond } from './processes.mjs';
+import { throttle } from './throttle.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const pageDir = resolve(builtPage());
 const [what, ...args] = process.argv.slice(2);
 const Desktop = { viewport: { width: 1280, height: 800 } };
 const Throttle = 6;
-const ticksPerSecond = 100; // Linux's USER_HZ
 
 const list = (values) => values.map((v) => v.toFixed(0)).join(' ');
 const list1 = (values) => values.map((v) => v.toFixed(1)).join(' ');
@@ -67,13 +68,6 @@ function watchFirstPixel() {
     requestAnimationFrame(look);
 }
 
-async function throttle(context, page, rate) {
-    if (rate > 1) {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-    }
-}
-
 // A fresh browser for each load, so no load finds what an earlier one compiled.
 async function firstPixel(url, device, rate) {
     const browser = await openDevice(device);
@@ -93,15 +87,9 @@ async function firstPixel(url, device, rate) {
 function browserTicks(profile) {
     const stats = new Map();
     let root = null;
-    for (const pid of readdirSync('/proc').filter((name) => /^[0-9]+$/.test(name))) {
-        try {
-            const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
-            stats.set(pid, { parent: fields[1], ticks: Number(fields[11]) + Number(fields[12]) });
-            const command = readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-            if (command.includes(profile) && !command.includes('--type=')) root = pid;
-        } catch {
-            // gone meanwhile
-        }
+    for (const running of processes()) {
+        stats.set(running.pid, running);
+        if (running.command.includes(profile) && !running.command.includes('--type=')) root = running.pid;
     }
     let ticks = 0;
     const under = (pid) => pid === root || (stats.has(pid) && pid !== '1' && pid !== '0' &&
@@ -152,7 +140,7 @@ async function cpuOf(url, seconds) {
         await page.waitForTimeout(3000); // start-up is not what is measured
         const before = browserTicks(browser.profile);
         await page.waitForTimeout(seconds * 1000);
-        return (100 * (browserTicks(browser.profile) - before)) / ticksPerSecond / seconds;
+        return (100 * (browserTicks(browser.profile) - before)) / TicksPerSecond / seconds;
     } finally {
         await browser.close();
     }

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -29,13 +28,9 @@ constexpr int32_t LandTick(int32_t j) {
 constexpr int32_t StandTick = LandTick(Letters);
 constexpr int32_t ScatterTick = StandTick + 399;
 
-class GreetingTest : public testing::Test {
+class GreetingTest : public TSeededShowTest {
   protected:
-    GreetingTest() {
-        Sprites::SeedStream(2024);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
-    }
+    GreetingTest() : TSeededShowTest(2024) {}
 
     TPool& Pool() const { return Show->Greeting().Letters(); }
     int32_t State() const { return Pool().State; }
@@ -65,9 +60,6 @@ class GreetingTest : public testing::Test {
             EXPECT_GT(Pool().GetY(j), SceneHeight() + 20) << "letter " << j;
         }
     }
-
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
 };
 
 TEST_F(GreetingTest, LettersWaitInactiveBelowTheSceneWithLetterOneOnTop) {

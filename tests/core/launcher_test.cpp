@@ -8,7 +8,6 @@
 #include "core/parts/tower.h"
 #include "show_under_test.h"
 #include "stream_control.h"
-#include "test_support.h"
 
 #include <sprites/sprite.h>
 #include <sprites/tables.h>
@@ -17,7 +16,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -32,13 +30,9 @@ using StreamControl::QueueDraws;
 constexpr float RocketDraw = 0.0f; // RandomInt(1, 11) = 1: a rocket
 constexpr float FountainDraw = 0.99f;
 
-class LauncherTest : public testing::Test {
+class LauncherTest : public TSeededShowTest {
   protected:
-    LauncherTest() {
-        Sprites::SeedStream(2024);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
-    }
+    LauncherTest() : TSeededShowTest(2024) {}
 
     TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     void MakeBusy(int32_t k) const { Pool(k).State = 3; }
@@ -56,14 +50,6 @@ class LauncherTest : public testing::Test {
     TPool& Tower() const { return Show->Tower().Pool(); }
     TPool& Letters() const { return Show->Greeting().Letters(); }
     int32_t SceneHeight() const { return Show->Scene().Height(); }
-
-    // Other tests of the binary find the shared stream as it was; declared first, so it is
-    // given back after the show is gone.
-    TestSupport::TSavedStream SavedStream;
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
-
-  private:
 };
 
 void ExpectTwins(const TSprite& copy, const TSprite& rocket) {

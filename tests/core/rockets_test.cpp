@@ -7,7 +7,6 @@
 #include "core/parts/launcher.h"
 #include "show_under_test.h"
 #include "stream_control.h"
-#include "test_support.h"
 
 #include <sprites/numbers.h>
 #include <sprites/sprite.h>
@@ -19,7 +18,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <memory>
 #include <string>
 
 namespace {
@@ -37,15 +35,11 @@ bool Traced(const TSprite& s) {
     return Sprites::TestBit(Sprites::SpriteFlag::Trace, s.Flags);
 }
 
-class RocketTest : public testing::Test {
+class RocketTest : public TSeededShowTest {
   protected:
-    RocketTest() {
-        Sprites::SeedStream(2025);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
+    RocketTest() : TSeededShowTest(2025) {
         Show->PaintScene(); // the scene on the screen, as after the first paint
     }
-    ~RocketTest() override { Run.reset(); }
 
     TPool& Pool(int32_t k) const { return *Show->RocketPools().Pool(k); }
     // A pool of a chosen size in place of pool K.
@@ -102,12 +96,6 @@ class RocketTest : public testing::Test {
                 if (front.Pixel(x, y) != background.Pixel(x, y)) return false;
         return true;
     }
-
-    // Other tests of the binary find the shared stream as it was; declared first, so it is
-    // given back after the show is gone.
-    TestSupport::TSavedStream SavedStream;
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
 };
 
 // Accelerations are 0 so that Y and VY after the motion step are known exactly.

@@ -16,7 +16,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -31,13 +30,9 @@ bool Shown(const TSprite& s) {
     return Sprites::TestBit(Sprites::SpriteFlag::Shown, s.Flags);
 }
 
-class TowerTest : public testing::Test {
+class TowerTest : public TSeededShowTest {
   protected:
-    TowerTest() {
-        Sprites::SeedStream(1001);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
-    }
+    TowerTest() : TSeededShowTest(1001) {}
 
     TPool& Tower() const { return Show->Tower().Pool(); }
     TPool& Stars() const { return Show->Stars().Pool(); }
@@ -86,9 +81,6 @@ class TowerTest : public testing::Test {
             EXPECT_EQ(flame.Y, tower.Y + dy) << "flame " << j;
         }
     }
-
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
 };
 
 TEST_F(TowerTest, StandsAsTheDecorWithItsFlamesAndStarsReady) {

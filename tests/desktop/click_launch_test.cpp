@@ -10,6 +10,7 @@
 #include "desktop/form.h"
 #include "desktop/present/present_view.h"
 #include "desktop/steer/click_steering.h"
+#include "form_steering.h"
 #include "show_under_test.h"
 #include "test_support.h"
 
@@ -57,7 +58,6 @@ class StreamSeeded : public testing::Test {
 class ClickLaunchTest : public StreamSeeded {
   protected:
     ClickLaunchTest() : Run(std::make_unique<TShowUnderTest>()) {}
-    ~ClickLaunchTest() override { Run.reset(); }
 
     TShow& Show() const { return Run->Show; }
     TPool& Pool(int32_t k) const { return PoolOf(Run->Show, k); }
@@ -172,11 +172,7 @@ TEST_F(ClickLaunchTest, FinaleFiresEveryIdlePoolInARowAcrossTheSky) {
 // which scene point.
 class ClickLaunchWindowTest : public StreamSeeded {
   protected:
-    ClickLaunchWindowTest() : Form(std::make_unique<TForm1>()) {
-        Form->Timer1.SetEnabled(false);
-        Form->Timer2.SetEnabled(false);
-    }
-    ~ClickLaunchWindowTest() override { Form.reset(); }
+    ClickLaunchWindowTest() : Form(FormSteering::QuietForm()) {}
 
     TPool& Pool(int32_t k) const { return PoolOf(Form->Show, k); }
 

@@ -13,7 +13,6 @@
 #include "desktop/steer/options.h"
 #include "local_zone.h"
 #include "show_under_test.h"
-#include "test_support.h"
 
 #include <sprites/tables.h>
 
@@ -86,18 +85,11 @@ TEST(CountdownTarget, NextNewYearAndATimeTodayOrTomorrow) {
 
 // The show runs with no window on a clock that stands still; the tests run its events and
 // set the wall clock by hand.
-class CountdownTest : public testing::Test {
+class CountdownTest : public TSeededShowTest {
   protected:
-    CountdownTest() {
-        Sprites::SeedStream(77);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
+    CountdownTest() : TSeededShowTest(77) {
         Countdown_ = std::make_unique<Uoskeva::TCountdownShow>(*Show);
         Countdown_->SetClock([this] { return Now; });
-    }
-    ~CountdownTest() override {
-        Countdown_.reset();
-        Run.reset();
     }
 
     Uoskeva::TCountdownShow& Countdown() const { return *Countdown_; }
@@ -129,12 +121,7 @@ class CountdownTest : public testing::Test {
         return n;
     }
 
-    // Other tests of the binary find the shared stream as it was; declared first, so it is
-    // given back after the show is gone.
-    TestSupport::TSavedStream SavedStream;
     int64_t Now = At(2026, 12, 31, 23, 59, 50);
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
     std::unique_ptr<Uoskeva::TCountdownShow> Countdown_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "desktop/form.h"
 #include "event_pump.h"
+#include "form_steering.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -27,15 +29,13 @@ QRgb OnScreen(QWidget& window, QPoint p) {
     return shot.valid(p) ? shot.pixel(p) & 0xffffff : 0xdeadbeef;
 }
 
-struct TQuietForm {
-    TForm1 Form;
-    TQuietForm() {
-        Form.Timer1.SetEnabled(false);
-        Form.Timer2.SetEnabled(false);
-        Form.show();
-        PumpUntil([] { return false; });
-    }
-};
+// Quiet and shown, with the events of its first showing run.
+std::unique_ptr<TForm1> ShownQuietForm() {
+    auto form = FormSteering::QuietForm();
+    form->show();
+    PumpUntil([] { return false; });
+    return form;
+}
 
 TEST(LargestZoom, TheWindowWithItsMarginsMustFitTheScreen) {
     const QSize scene(605, 386), margins(21, 61);
@@ -48,8 +48,8 @@ TEST(LargestZoom, TheWindowWithItsMarginsMustFitTheScreen) {
 // The offscreen screen (800 x 600) holds the window at zoom 1 only: Ctrl+= there does
 // nothing to the window, and says so in a note over it; zoom 1 asked again is no news.
 TEST(Zoom, WithNoRoomForALargerWindowItSaysSo) {
-    TQuietForm quiet;
-    TForm1& form = quiet.Form;
+    const auto quiet = ShownQuietForm();
+    TForm1& form = *quiet;
     ASSERT_EQ(form.Views.MaxZoom(), 1);
     const QSize before = form.size();
     form.Views.SetZoom(1);
@@ -64,8 +64,8 @@ TEST(Zoom, WithNoRoomForALargerWindowItSaysSo) {
 }
 
 TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
-    TQuietForm quiet;
-    TForm1& form = quiet.Form;
+    const auto quiet = ShownQuietForm();
+    TForm1& form = *quiet;
     form.SetFullScreen(true);
     // The full repaint a new view owes the scene runs first; drawing before it would be
     // painted over by it.
@@ -96,8 +96,8 @@ TEST(FullScreen, CoversTheScreenAndShowsWhatTheShowDraws) {
 }
 
 TEST(FullScreen, LeavingItBringsTheWindowBackAsItWas) {
-    TQuietForm quiet;
-    TForm1& form = quiet.Form;
+    const auto quiet = ShownQuietForm();
+    TForm1& form = *quiet;
     form.move(40, 30);
     const QRect before = form.geometry();
     form.SetFullScreen(true);
@@ -118,8 +118,8 @@ TEST(FullScreen, LeavingItBringsTheWindowBackAsItWas) {
 // A dialog that belongs to the window hidden behind the full screen opens behind it on some
 // window managers, unseen and without the keyboard.
 TEST(FullScreen, TheGreetingDialogOpensOverTheWindowShownWithItsTextSelected) {
-    TQuietForm quiet;
-    TForm1& form = quiet.Form;
+    const auto quiet = ShownQuietForm();
+    TForm1& form = *quiet;
     for (const bool full : {true, false}) {
         SCOPED_TRACE(full ? "full screen" : "window");
         form.SetFullScreen(full);
@@ -141,8 +141,8 @@ TEST(FullScreen, TheGreetingDialogOpensOverTheWindowShownWithItsTextSelected) {
 }
 
 TEST(FullScreen, FitModeFillsTheScreenAsFarAsTheAspectAllows) {
-    TQuietForm quiet;
-    TForm1& form = quiet.Form;
+    const auto quiet = ShownQuietForm();
+    TForm1& form = *quiet;
     form.Views.SetScaleMode(Uoskeva::TScaleMode::Fit);
     form.SetFullScreen(true);
     const QRect place = form.Views.FullScreenView()->Scaler().Placement();

@@ -258,7 +258,8 @@ TEST(Options, BadValuesAreRefusedWithTheOptionAndItsRange) {
 // window or a file is made.
 TEST(Options, PressesAreKeysOfTheTableInItsSpelling) {
     const TShowOptions options =
-        Parsed(CommandLine({"--press", "999999.999:v,1:ctrl+q,2:escape,3:f11,4:=,5:ctrl++,6:]"}));
+        Parsed(CommandLine({"--press", "999999.999:v,1:ctrl+q,2:escape,3:f11,4:=,5:ctrl++,6:],"
+                                       "7:esc,8:Ctrl+=,9:g"}));
     std::vector<std::pair<int64_t, std::string>> presses;
     for (const Uoskeva::TPress& press : options.Presses)
         presses.emplace_back(press.AtMs, press.Key);
@@ -268,6 +269,9 @@ TEST(Options, PressesAreKeysOfTheTableInItsSpelling) {
                                                                      {4000, "="},
                                                                      {5000, "Ctrl++"},
                                                                      {6000, "]"},
+                                                                     {7000, "Esc"},
+                                                                     {8000, "Ctrl+="},
+                                                                     {9000, "G"},
                                                                      {999999999, "V"}}));
 
     struct Case {

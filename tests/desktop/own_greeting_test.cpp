@@ -17,7 +17,6 @@
 #include <QInputDialog>
 
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,13 +39,9 @@ constexpr int32_t StandTick(int32_t count) {
     return 80 * count + 150;
 }
 
-class OwnGreetingTest : public testing::Test {
+class OwnGreetingTest : public TSeededShowTest {
   protected:
-    OwnGreetingTest() {
-        Sprites::SeedStream(2027);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
-    }
+    OwnGreetingTest() : TSeededShowTest(2027) {}
 
     TPool& Pool() const { return Show->Greeting().Letters(); }
     void Step(int32_t ticks = 1) const {
@@ -85,9 +80,6 @@ class OwnGreetingTest : public testing::Test {
             }
         return colours;
     }
-
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr;
 };
 
 // Each script's letters, accents included, stand in the scene as red glyphs outlined in

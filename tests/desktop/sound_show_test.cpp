@@ -14,7 +14,6 @@
 #include "core/parts/rocket_states.h"
 #include "core/parts/tower_states.h"
 #include "sound_capture.h"
-#include "test_support.h"
 #include <QImage>
 #include <sprites/qt/image.h>
 
@@ -39,12 +38,9 @@ struct TCloud {
     int32_t X;
 };
 
-class SoundShowTest : public testing::Test {
+class SoundShowTest : public TSeededShowTest {
   protected:
-    SoundShowTest() {
-        Sprites::SeedStream(77);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
+    SoundShowTest() : TSeededShowTest(77) {
         Show->PaintScene();
         Run->Driver.Sound().UseSinkMaker([this] {
             ++SinksMade;
@@ -53,7 +49,6 @@ class SoundShowTest : public testing::Test {
             return sink;
         });
     }
-    ~SoundShowTest() override { Run.reset(); }
 
     // One display frame: the launcher when its interval is up, one Timer1 event, the frame's
     // samples; clouds that lit up during it are noted.
@@ -97,11 +92,6 @@ class SoundShowTest : public testing::Test {
         Pool(k).State = RocketState::Rising;
     }
 
-    // Other tests of the binary find the shared stream as it was; declared first, so it is
-    // given back after the show is gone.
-    TestSupport::TSavedStream SavedStream;
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr; // Run's show
     TCaptureSink* Sink = nullptr;
     int32_t SinksMade = 0;
     double Clock = 0.0;

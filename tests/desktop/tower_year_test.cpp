@@ -14,7 +14,6 @@
 #include <QDateTime>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -93,13 +92,9 @@ TEST(TowerYear, DigitsInWhiteFillTheBoxOfThePicturesYearAndNothingElseChanges) {
               WhiteInBand(original.Image11.Picture, YearBand.Left, YearBand.Top));
 }
 
-class TowerYearTest : public testing::Test {
+class TowerYearTest : public TSeededShowTest {
   protected:
-    TowerYearTest() {
-        Sprites::SeedStream(1001);
-        Run = std::make_unique<TShowUnderTest>();
-        Show = &Run->Show;
-    }
+    TowerYearTest() : TSeededShowTest(1001) {}
 
     TPixels InScene(int32_t towerX, int32_t towerY) const {
         return WhiteInBand(*Show->Album()->Work, towerX + YearBand.Left, towerY + YearBand.Top);
@@ -108,9 +103,6 @@ class TowerYearTest : public testing::Test {
         Show->PaintScene();
         return InScene(Show->Tower().X(), Show->Tower().Y());
     }
-
-    std::unique_ptr<TShowUnderTest> Run;
-    Uoskeva::TShow* Show = nullptr;
 };
 
 // Standing, on frames all through the flight while the band is in the scene, and landed.

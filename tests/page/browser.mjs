@@ -42,10 +42,15 @@ export async function openShow(context, url, { beforeLoad, timeout } = {}) {
     page.on('requestfailed', (request) => errors.push(`failed: ${request.url()}`));
     await beforeLoad?.(page);
     await page.goto(url);
-    await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length,
-        null, timeout === undefined ? {} : { timeout });
+    await untilStarted(page, timeout);
     return { page, errors };
 }
+
+// Until the page loaded last in `page` has started its show or said why it cannot: after
+// openShow, only for a reload or another address in the same page.
+export const untilStarted = (page, timeout) =>
+    page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length,
+        null, timeout === undefined ? {} : { timeout });
 
 // One of the show's values as the page's module reads it ('speed', 'trace', 'greeting': a
 // part's phase, 0 while it rests).

@@ -13,7 +13,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { checkout, openShow, showValue as value } from './browser.mjs';
+import { checkout, openShow, showValue as value, untilStarted } from './browser.mjs';
 import { serve } from './serve.mjs';
 import { useShowSite } from './show_site.mjs';
 
@@ -381,8 +381,8 @@ describe('kept offline', () => {
         });
     }
 
+    // The show, once started, with no error and its frames running.
     async function plays(page) {
-        await page.waitForFunction(() => window.oskevaPage?.ready || window.oskevaPage?.errors.length);
         assert.deepEqual(await page.evaluate(() => window.oskevaPage.errors), []);
         const frames = await page.evaluate(() => window.oskevaPage.frames.frames);
         await page.waitForFunction((n) => window.oskevaPage.frames.frames > n + 10, frames);
@@ -406,9 +406,11 @@ describe('kept offline', () => {
         await new Promise((done) => own.server.close(done));
         try {
             await page.reload();
+            await untilStarted(page);
             await plays(page);
             // Another link is the same page, its own show.
             await page.goto(`${own.origin}/?greeting=OFFLINE&year=2040`);
+            await untilStarted(page);
             await plays(page);
             assert.equal(await page.title(), 'OFFLINE - Oskeva');
             assert.equal(await page.evaluate(async () => (await import('./on-demand.js')).loaded), 42);

@@ -6,25 +6,29 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { showValue as value } from './browser.mjs';
+import { scenePixels } from './saved_video.mjs';
 import { useShowSite } from './show_site.mjs';
 
 const site = useShowSite();
 
-// The page at `query`, opened at `viewport`'s size from its first layout on.
-const open = (query, viewport = { width: 800, height: 600 }) =>
-    site.open(query, { beforeLoad: (page) => page.setViewportSize(viewport) });
+// The page at `query`; with a `viewport`, at its size from the first layout on.
+const open = (query, viewport) =>
+    site.open(query, viewport && { beforeLoad: (page) => page.setViewportSize(viewport) });
 
 const lines = (page) => page.locator('#message > span').allTextContents();
 
 describe('a still picture', () => {
     test('of a day is refused at once, and the picture is the default length', async () => {
-        const { page, errors } = await open('?duration=86400&still');
+        const { page, errors } = await open('?seed=1&duration=86400&still');
         assert.deepEqual(await lines(page),
             ['duration takes seconds from 0 to 30, up to three decimals, not "86400"']);
-        // The default 10 s of show, not a day of it: a few hundred milliseconds at most.
-        assert.ok(await page.evaluate(() => window.oskevaPage.startMs) < 5000);
         assert.deepEqual(errors, []);
+        const refused = await scenePixels(page);
         await page.close();
+        const usual = await open('?seed=1&still');
+        const same = Buffer.from(refused).equals(Buffer.from(await scenePixels(usual.page)));
+        assert.ok(same, 'the picture of the default 10 s of show, not of a day of it');
+        await usual.page.close();
     });
 
     test('is taken up to its limit and refused one past it', async () => {
@@ -58,17 +62,17 @@ describe('a refusal', () => {
             await page.close();
         });
 
-    test('of a greeting that is not UTF-8 says so, as the desktop does', async () => {
-        const { page } = await open('?greeting=%FF%FE');
-        assert.deepEqual(await lines(page), ['greeting "\\xff\\xfe" is not valid UTF-8 text']);
-        await page.close();
-    });
-
-    test('of a press names the key that no action has, as the desktop does', async () => {
-        const { page, errors } = await open('?press=1:V,2:Q');
-        assert.deepEqual(await lines(page), [`press takes the keys the show's menu lists, not "Q"`]);
-        assert.deepEqual(errors, []);
-        await page.close();
+    test('says what is wrong with the value in the desktop\'s words', async () => {
+        const cases = [
+            { query: '?greeting=%FF%FE', line: 'greeting "\\xff\\xfe" is not valid UTF-8 text' },
+            { query: '?press=1:V,2:Q', line: `press takes the keys the show's menu lists, not "Q"` },
+        ];
+        for (const c of cases) {
+            const { page, errors } = await open(c.query);
+            assert.deepEqual(await lines(page), [c.line], c.query);
+            assert.deepEqual(errors, [], c.query);
+            await page.close();
+        }
     });
 
     test('leaves good values alone, however the query writes them', async () => {

@@ -1,6 +1,6 @@
-# What the tests that start the real program under Xvfb share. Sourced twice: by a test
-# itself, which calls begin_system_test, and by the script it runs inside the virtual X
-# server, which uses fail.
+# What the tests that start the real program, or ./run.sh, share. Sourced by a test itself,
+# which calls begin_system_test, and again by a script it runs inside a virtual X server,
+# which uses fail.
 
 # A scratch folder in $work, removed at exit; the tools the test needs, or a clear failure;
 # and the one leak the sanitizer build must not count: the system's D-Bus library, loaded
@@ -48,4 +48,24 @@ expect_refusal() {
     [ "$status" -eq 1 ] || fail "${*:2} ($what): status $status, expected 1; $(head -3 "$work/refusal.err")"
     [ "$(wc -l <"$work/refusal.err")" -eq 1 ] && grep -q "$what" "$work/refusal.err" ||
         fail "${*:2} ($what) printed: $(head -5 "$work/refusal.err")"
+}
+
+# A scratch copy of the checkout, $checkout, holding run.sh and the scripts named from
+# scripts/, and $stubs, a folder for the front of PATH whose commands, written by stub, stand
+# in for the machine's: so run.sh runs as on a user's machine without installing or building.
+#   scratch_checkout SOURCE_DIR [SCRIPT...]
+scratch_checkout() {
+    local source_dir=$1 script
+    shift
+    checkout=$work/checkout stubs=$work/stubs
+    mkdir -p "$checkout/scripts" "$stubs"
+    cp "$source_dir/run.sh" "$checkout/"
+    for script in "$@"; do cp "$source_dir/scripts/$script" "$checkout/scripts/"; done
+}
+
+# A command NAME in $stubs that runs the shell text BODY.
+#   stub NAME BODY
+stub() {
+    printf '#!/usr/bin/env bash\n%s\n' "$2" >"$stubs/$1"
+    chmod +x "$stubs/$1"
 }

@@ -7,16 +7,13 @@
 #   run_set_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
-checkout=$scratch/checkout stubs=$scratch/stubs log=$scratch/log
-mkdir -p "$checkout/scripts" "$stubs" "$log"
-cp "$source_dir/run.sh" "$checkout/"
-cp "$source_dir/scripts/install-deps.sh" "$source_dir/scripts/screenshot.sh" \
-   "$source_dir/scripts/with-xvfb.sh" "$checkout/scripts/"
-stub() { printf '#!/usr/bin/env bash\n%s\n' "$2" >"$stubs/$1"; chmod +x "$stubs/$1"; }
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+begin_system_test
+scratch_checkout "$source_dir" install-deps.sh screenshot.sh with-xvfb.sh
+log=$work/log
+mkdir -p "$log"
 stub dpkg-query 'exit 1'
 stub sudo 'exec "$@"'
 stub apt-get "echo \"\$*\" >>$log/apt-get"
@@ -49,10 +46,10 @@ for package in emscripten chromium nodejs npm linux-perf lintian strace ffmpeg l
 done
 
 rm "$log/started"
-(cd "$scratch" && SHOT_SECONDS=1 PATH="$stubs:$PATH" checkout/run.sh --screenshot shot.png \
+(cd "$work" && SHOT_SECONDS=1 PATH="$stubs:$PATH" checkout/run.sh --screenshot shot.png \
     --trace --speed 0 --greeting 'HELLO WORLD' >"$log/out" 2>&1) || { cat "$log/out"; fail "run.sh --screenshot failed"; }
 [ "$(cat "$log/started")" = "--trace --speed 0 --greeting HELLO WORLD" ] ||
     fail "the program under the screenshot got: $(cat "$log/started")"
-[ -s "$scratch/shot.png" ] || fail "no picture"
+[ -s "$work/shot.png" ] || fail "no picture"
 echo "run.sh installs $(wc -w <<<"$asked") packages of the show's set, without npm, and starts the show;"
 echo "run.sh --screenshot hands the program its options"
