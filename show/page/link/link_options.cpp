@@ -9,8 +9,6 @@ namespace Uoskeva::Web {
 
 namespace {
 
-const TReading LinkReading{TSpelling::Link};
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -33,7 +31,7 @@ std::string ReadLinkParameter(const std::string& name, const std::string& value,
                               TShowOptions& options) {
     const TOptionRow* row = OptionNamed(name, TSpelling::Link);
     if (row == nullptr) return "";
-    const auto refusal = ReadOption(*row, value, options, LinkReading);
+    const auto refusal = ReadOption(*row, value, options, TSpelling::Link);
     if (!refusal) return "";
     const std::string quoted = QuotedExcerpt(refusal->Part.value_or(value));
     if (refusal->Takes) return name + " " + refusal->Words + ", not " + quoted;
