@@ -32,6 +32,8 @@ TChance FilmChance;
 std::vector<float> FilmSound;
 std::vector<int32_t> ChangedRects;
 std::string Line;
+// What the link last read set, for the show that web_start makes of it.
+Uoskeva::TShowOptions LinkOptions;
 
 // The platform's services, once, before anything is drawn or counted.
 void InstallBrowserServices() {
@@ -61,10 +63,12 @@ extern "C" {
 
 // A link's query as the address bar holds it, read by the table of options: "name\tvalue" a
 // line for each parameter taken, decoded; a line with no tab for each refused (a refusal
-// writes a tab in its value as \x09).
+// writes a tab in its value as \x09). What it sets is kept for web_start, so each value is
+// read once, its greeting cut once.
 EMSCRIPTEN_KEEPALIVE const char* web_read_link(const char* query) {
     InstallBrowserServices();
-    const TLinkQuery read = ReadLinkQuery(query);
+    TLinkQuery read = ReadLinkQuery(query);
+    LinkOptions = std::move(read.Options);
     Line.clear();
     for (const auto& [name, value] : read.Taken)
         Line += name + "\t" + value + "\n";
@@ -73,16 +77,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_read_link(const char* query) {
     return Line.c_str();
 }
 
-// "name\tvalue" lines of the show as set, in; the link's parameters that "Share…" writes, out.
-EMSCRIPTEN_KEEPALIVE const char* web_shared_lines(const char* lines) {
+// The query of the show as set, in; "name\tvalue" lines of the parameters "Share…" writes, out.
+EMSCRIPTEN_KEEPALIVE const char* web_shared_lines(const char* query) {
     InstallBrowserServices();
-    Line = SharedLines(lines);
+    Line = SharedLines(query);
     return Line.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t web_start(const char* parameters) {
+// The show of the link web_read_link last read (the defaults before any).
+EMSCRIPTEN_KEEPALIVE int32_t web_start() {
     InstallBrowserServices();
-    Show = std::make_unique<TPageShow>(ReadLinkLines(parameters));
+    Show = std::make_unique<TPageShow>(LinkOptions);
     return PublishChanges();
 }
 
@@ -180,11 +185,11 @@ EMSCRIPTEN_KEEPALIVE const float* web_sound_render(int32_t frames) {
     return silence.data();
 }
 
-// A video: the show as the page would run it from the same parameters, stepped by the page to
-// each picture's moment. Sound frames taken at that moment, interleaved, at web_sound_rate.
-EMSCRIPTEN_KEEPALIVE void web_film_start(const char* parameters) {
+// A video: the show as the page would run it from the same query, stepped by the page to each
+// picture's moment. Sound frames taken at that moment, interleaved, at web_sound_rate.
+EMSCRIPTEN_KEEPALIVE void web_film_start(const char* query) {
     InstallBrowserServices();
-    Uoskeva::TShowOptions options = ReadLinkLines(parameters);
+    Uoskeva::TShowOptions options = ReadLinkQuery(query).Options;
     options.Still = false;
     // The film starts from the page's chance, or from its seed, and draws from its own.
     FilmChance = TChance::Current();

@@ -98,6 +98,32 @@ describe('a parameter given twice', () => {
     });
 });
 
+describe('a link opened', () => {
+    // The words' rule cuts them through the browser's segmenter: counting its calls shows how
+    // often the rules read the link, the bad value and the press beside it included.
+    test('is read once: its greeting is cut once', async () => {
+        const countCuts = () => {
+            window.greetingCuts = 0;
+            const segment = Intl.Segmenter.prototype.segment;
+            Intl.Segmenter.prototype.segment = function (text) {
+                if (text === 'BONNE ANNEE') window.greetingCuts += 1;
+                return segment.call(this, text);
+            };
+        };
+        const { page, errors } = await site.open('?greeting=BONNE%20ANNEE&speed=99&press=1:V',
+            { beforeLoad: (p) => p.addInitScript(countCuts) });
+        assert.deepEqual(await lines(page), ['speed takes a whole number from 0 to 16, not "99"']);
+        assert.equal(await page.evaluate(() => window.greetingCuts), 1);
+        // What that one reading set is the show's: the press flies the link's words.
+        await page.waitForFunction(() => window.oskevaPage.show.value('greeting') !== 0);
+        assert.equal(await page.evaluate(() => window.oskevaPage.show.greetingWords()),
+            'BONNE ANNEE');
+        assert.equal(await value(page, 'speed'), 6);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+});
+
 describe('Share', () => {
     test('writes the show as set through the table of options', async () => {
         const { page } = await open('?flashes=off&press=8:s,3.5:V&countdown=7:05&trace=off');

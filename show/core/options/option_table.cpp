@@ -40,7 +40,7 @@ bool ReadRange(int32_t& field, const std::string& text, const TValueRange& range
 
 // A rule that only the value decides, whatever the screen.
 template <typename Read> auto Rule(Read) {
-    return +[](const std::string& v, O& o, const TReading&) { return Read{}(v, o); };
+    return +[](const std::string& v, O& o, TSpelling) { return Read{}(v, o); };
 }
 
 std::string TwoDigits(int32_t value) {
@@ -306,10 +306,9 @@ std::vector<TOptionRow> CaptureRows() {
                     .Help = "How much of the show --record films. Default 10.",
                     .Takes = TakesSeconds(LongestRecordingMs),
                     .LinkTakes = TakesSeconds(LongestStillMs),
-                    .Read = [](const std::string& v, O& o, const TReading& reading) {
-                        const auto ms = ReadMilliseconds(v, reading.Spelling == TSpelling::Link
-                                                                ? LongestStillMs
-                                                                : LongestRecordingMs);
+                    .Read = [](const std::string& v, O& o, TSpelling spelling) {
+                        const auto ms = ReadMilliseconds(
+                            v, spelling == TSpelling::Link ? LongestStillMs : LongestRecordingMs);
                         if (ms) o.Record.Seconds = static_cast<double>(*ms) / 1000.0;
                         return ms.has_value();
                     }});
@@ -397,11 +396,11 @@ const TOptionRow* OptionNamed(const std::string& name, TSpelling spelling) {
 }
 
 std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& value,
-                                   TShowOptions& options, const TReading& reading) {
+                                   TShowOptions& options, TSpelling spelling) {
     bool taken = true;
     if (row.Switch == nullptr) {
-        taken = row.Read(value, options, reading);
-    } else if (reading.Spelling == TSpelling::CommandLine) {
+        taken = row.Read(value, options, spelling);
+    } else if (spelling == TSpelling::CommandLine) {
         options.*row.Switch = row.SetTo;
     } else {
         const auto on = ReadOnOff(value);
@@ -411,7 +410,7 @@ std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& val
     if (taken) return std::nullopt;
     if (row.Reason)
         if (auto why = row.Reason(value)) return why;
-    return TRefusal{true, "takes " + row.TakesIn(reading.Spelling)};
+    return TRefusal{true, "takes " + row.TakesIn(spelling)};
 }
 
 std::vector<std::pair<std::string, std::string>> SharedParameters(const TShowOptions& options) {

@@ -12,12 +12,8 @@
 
 namespace Uoskeva {
 
+// How the options are written, and so read: a rule that takes less in a link asks it.
 enum class TSpelling { CommandLine, Link };
-
-// How the options are being read: a rule that takes less in a link asks it.
-struct TReading {
-    TSpelling Spelling = TSpelling::CommandLine;
-};
 
 // Why a value was refused, in words that follow the value: "takes a whole number from 0 to
 // 16" or, where the row knows better, "is not valid UTF-8 text".
@@ -45,7 +41,7 @@ struct TOptionRow {
     bool TShowOptions::*Switch = nullptr;
     bool SetTo = true;
     // A value's rule: false when the text is not one it takes.
-    bool (*Read)(const std::string& value, TShowOptions&, const TReading&) = nullptr;
+    bool (*Read)(const std::string& value, TShowOptions&, TSpelling) = nullptr;
     // Why a value was refused, where that says more than what the option takes; none where it
     // does not.
     std::optional<TRefusal> (*Reason)(const std::string& value) = nullptr;
@@ -65,7 +61,7 @@ const TOptionRow* OptionNamed(const std::string& name, TSpelling spelling);
 // Sets what the row's value asks. For a switch on the command line the value is not read.
 // None when it was taken; otherwise why not.
 std::optional<TRefusal> ReadOption(const TOptionRow& row, const std::string& value,
-                                   TShowOptions& options, const TReading& reading);
+                                   TShowOptions& options, TSpelling spelling);
 
 // The greatest length of a still picture on a page, which computes it before it can answer:
 // a phone of a sixth of a desktop's speed takes about 40 ms for each second of show, so 30

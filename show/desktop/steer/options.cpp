@@ -153,11 +153,11 @@ std::variant<TShowOptions, TOptionsExit> ParseOptions(const QStringList& argumen
                           .arg(Quoted(parser.positionalArguments().first())));
 
     TShowOptions options;
-    const TReading reading{TSpelling::CommandLine};
     for (const TOptionRow& row : OptionTable()) {
         if (!row.OnCommandLine || !parser.isSet(Text(row.Name))) continue;
         const QString value = row.ValueName.empty() ? QString() : parser.value(Text(row.Name));
-        if (const auto refusal = ReadOption(row, value.toStdString(), options, reading))
+        if (const auto refusal =
+                ReadOption(row, value.toStdString(), options, TSpelling::CommandLine))
             return BadValue(row, value, *refusal);
     }
     if (auto refusal = ReadScreenSaverWindow(options)) return *refusal;

@@ -9,22 +9,11 @@ namespace Uoskeva::Web {
 
 namespace {
 
-const TReading LinkReading{TSpelling::Link};
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-template <typename Each> void ForEachLine(const std::string& lines, Each each) {
-    std::istringstream in(lines);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t tab = line.find('\t');
-        if (tab != std::string::npos) each(line.substr(0, tab), line.substr(tab + 1));
-    }
 }
 
 } // namespace
@@ -33,7 +22,7 @@ std::string ReadLinkParameter(const std::string& name, const std::string& value,
                               TShowOptions& options) {
     const TOptionRow* row = OptionNamed(name, TSpelling::Link);
     if (row == nullptr) return "";
-    const auto refusal = ReadOption(*row, value, options, LinkReading);
+    const auto refusal = ReadOption(*row, value, options, TSpelling::Link);
     if (!refusal) return "";
     const std::string quoted = QuotedExcerpt(refusal->Part.value_or(value));
     if (refusal->Takes) return name + " " + refusal->Words + ", not " + quoted;
@@ -64,28 +53,23 @@ TLinkQuery ReadLinkQuery(const std::string& query) {
         std::string name = QueryBytes(pair.substr(0, eq));
         if (!OptionNamed(name, TSpelling::Link)) continue;
         std::string value = eq == std::string::npos ? "" : QueryBytes(pair.substr(eq + 1));
-        TShowOptions ignored;
-        std::string refusal = ReadLinkParameter(name, value, ignored);
-        if (refusal.empty())
+        // A rule may set part of what it reads before it refuses the rest (a countdown's time):
+        // only a value taken whole reaches the options.
+        TShowOptions tried = read.Options;
+        std::string refusal = ReadLinkParameter(name, value, tried);
+        if (refusal.empty()) {
+            read.Options = std::move(tried);
             read.Taken.emplace_back(std::move(name), std::move(value));
-        else
+        } else {
             read.Refused.push_back(std::move(refusal));
+        }
     }
     return read;
 }
 
-TShowOptions ReadLinkLines(const std::string& lines) {
-    TShowOptions options;
-    ForEachLine(lines, [&](const std::string& name, const std::string& value) {
-        TShowOptions tried = options;
-        if (ReadLinkParameter(name, value, tried).empty()) options = std::move(tried);
-    });
-    return options;
-}
-
-std::string SharedLines(const std::string& lines) {
+std::string SharedLines(const std::string& query) {
     std::string shared;
-    for (const auto& [name, value] : SharedParameters(ReadLinkLines(lines)))
+    for (const auto& [name, value] : SharedParameters(ReadLinkQuery(query).Options))
         shared += name + "\t" + value + "\n";
     return shared;
 }

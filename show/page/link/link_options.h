@@ -22,20 +22,18 @@ std::string ReadLinkParameter(const std::string& name, const std::string& value,
 std::string QueryBytes(const std::string& encoded);
 
 // A link's query as the address bar holds it ("?speed=9&greeting=BONNE+ANN%C3%89E"), read
-// once: the show's parameters with good values, in their order and decoded, and the line that
-// refuses each bad one. Parameters that are not the show's (a site's tracking tags) are left
-// alone.
+// once: the show's parameters with good values, in their order and decoded, the line that
+// refuses each bad one, and the options the good ones set, of a parameter given twice its last
+// good value. Parameters that are not the show's (a site's tracking tags) are left alone.
 struct TLinkQuery {
     std::vector<std::pair<std::string, std::string>> Taken;
     std::vector<std::string> Refused;
+    TShowOptions Options;
 };
 TLinkQuery ReadLinkQuery(const std::string& query);
 
-// "name\tvalue" lines of the show as it is set, read back as the link "Share…" gives:
-// "name\tvalue" lines of what differs from the show's defaults.
-std::string SharedLines(const std::string& lines);
-
-// "name\tvalue" lines read into options; bad lines are left out.
-TShowOptions ReadLinkLines(const std::string& lines);
+// The query of the show as it is set, read back as the link "Share…" gives: "name\tvalue"
+// lines of what differs from the show's defaults.
+std::string SharedLines(const std::string& query);
 
 } // namespace Uoskeva::Web

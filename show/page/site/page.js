@@ -130,7 +130,7 @@ function makePage(ctx) {
         restart() {
             const { good } = ctx.show.readLink(new URL(this.link()).search);
             state.params = good;
-            ctx.frames.upload(ctx.show.rectangles(ctx.show.start(good)));
+            ctx.frames.upload(ctx.show.rectangles(ctx.show.start()));
             ctx.bar.refresh(true);
             this.followShow();
         },
@@ -188,7 +188,7 @@ async function main() {
     });
     window.oskevaPage.frames = ctx.frames;
     const startAt = performance.now();
-    ctx.frames.upload(show.rectangles(show.start(good)));
+    ctx.frames.upload(show.rectangles(show.start()));
     window.oskevaPage.startMs = performance.now() - startAt;
     // A still picture (for tests and previews) is the end of its simulated show.
     if (show.value('still')) {

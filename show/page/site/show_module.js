@@ -34,7 +34,7 @@ class ShowModule {
         this.api = {
             readLink: c('web_read_link', 'string', ['string']),
             sharedLines: c('web_shared_lines', 'string', ['string']),
-            start: c('web_start', 'number', ['string']),
+            start: c('web_start', 'number', []),
             frame: c('web_frame', 'number', ['number']),
             changes: c('web_changes', 'number', []),
             rgba: c('web_rgba', 'number', []),
@@ -64,7 +64,8 @@ class ShowModule {
     // A link's query as written ("?greeting=BONNE+ANN%C3%89E"), decoded by the module, which
     // reads a value's own bytes: one that is not UTF-8 is refused as such, not read as U+FFFD.
     // { good: the show's parameters with good values, [name, value] in order (of one given
-    // twice the last good value counts); bad: the line that refuses each bad one }.
+    // twice the last good value counts); bad: the line that refuses each bad one }. The module
+    // keeps what they set for the start() that follows.
     readLink(search) {
         const good = [];
         const bad = [];
@@ -78,15 +79,15 @@ class ShowModule {
 
     // [name, value] pairs of the show as set, in; the pairs "Share…" writes, out.
     sharedParameters(pairs) {
-        const lines = this.api.sharedLines(pairs.map(([n, v]) => `${n}\t${v}`).join('\n'));
+        const lines = this.api.sharedLines(new URLSearchParams(pairs).toString());
         return lines.split('\n').filter((line) => line !== '').map((line) => line.split('\t'));
     }
 
-    // `params`: [name, value] pairs whose values were checked. Live, the show then runs on
-    // the page's clock; with "still", it runs "duration" seconds on a simulated clock and
-    // stops there. Gives the number of changed rectangles: the whole scene, first shown.
-    start(params) {
-        return this.api.start(params.map(([name, value]) => `${name}\t${value}`).join('\n'));
+    // The show of the link readLink last read. Live, it then runs on the page's clock; with
+    // "still", it runs "duration" seconds on a simulated clock and stops there. Gives the
+    // number of changed rectangles: the whole scene, first shown.
+    start() {
+        return this.api.start();
     }
 
     // One display frame at `nowMs`; the scene's changed rectangles as [x, y, w, h] lists.
@@ -147,7 +148,7 @@ class ShowModule {
     // A video's film: the show these parameters make, on a simulated clock of its own, run
     // to each picture's moment by filmRun. The page's show goes on untouched beside it.
     filmStart(params) {
-        this.api.filmStart(params.map(([name, value]) => `${name}\t${value}`).join('\n'));
+        this.api.filmStart(new URLSearchParams(params).toString());
     }
 
     // Runs the film to `ms` of its own time; the sound mixed since the last call, interleaved

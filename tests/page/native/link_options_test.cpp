@@ -118,7 +118,6 @@ TEST(LinkParameters, OthersThanTheShowsAreLeftAlone) {
 namespace {
 
 using Uoskeva::Web::QueryBytes;
-using Uoskeva::Web::ReadLinkLines;
 using Uoskeva::Web::ReadLinkQuery;
 using TPairs = std::vector<std::pair<std::string, std::string>>;
 
@@ -172,15 +171,19 @@ TEST(LinkParameters, QueryBytesDecodeAsAFormDoes) {
         EXPECT_EQ(QueryBytes(encoded), bytes) << encoded;
 }
 
-// Of a parameter given twice, the last good value counts; a bad one changes nothing.
+// Of a parameter given twice, the last good value counts; a bad one changes nothing, not even
+// the part of it that its rule read before it refused the rest.
 TEST(LinkParameters, TheLastGoodValueOfARepeatedParameterWins) {
-    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t9\n").Speed, 9);
-    EXPECT_EQ(ReadLinkLines("speed\t3\nspeed\t99\n").Speed, 3);
-    const TLinkOptions countdown = ReadLinkLines("countdown\t23:59\ncountdown\t24:00\n");
+    const auto options = [](const char* query) { return ReadLinkQuery(query).Options; };
+    EXPECT_EQ(options("speed=3&speed=9").Speed, 9);
+    EXPECT_EQ(options("speed=3&speed=99").Speed, 3);
+    const TLinkOptions countdown = options("countdown=23:59&countdown=24:00");
     EXPECT_TRUE(countdown.Countdown);
     EXPECT_EQ(countdown.CountdownTime, (Uoskeva::TTimeOfDay{23, 59, 0}));
-    EXPECT_FALSE(ReadLinkLines("countdown\t24:00\n").Countdown);
-    EXPECT_EQ(ReadLinkLines("press\t1:V\npress\t2:S\n").Presses.size(), 1u);
+    EXPECT_FALSE(options("countdown=24:00").Countdown);
+    const TLinkOptions presses = options("press=1:V&press=2:S");
+    ASSERT_EQ(presses.Presses.size(), 1u);
+    EXPECT_EQ(presses.Presses[0].Key, "S");
 }
 
 // The page hands the module the query as the address bar holds it; names and values are
@@ -191,6 +194,9 @@ TEST(LinkParameters, AQueryIsReadIntoItsGoodParametersAndOneRefusalForEachBadOne
     EXPECT_EQ(read.Taken, (TPairs{{"greeting", "BONNE ANNÉE"}, {"trace", ""}, {"speed", "9"}}));
     EXPECT_EQ(read.Refused,
               std::vector<std::string>{"speed takes a whole number from 0 to 16, not \"99\""});
+    EXPECT_EQ(Uoskeva::JoinedText(read.Options.Greeting), "BONNE ANNÉE");
+    EXPECT_TRUE(read.Options.Trace);
+    EXPECT_EQ(read.Options.Speed, 9);
 
     EXPECT_EQ(ReadLinkQuery("greeting=%FF%FE").Refused,
               std::vector<std::string>{"greeting \"\\xff\\xfe\" is not valid UTF-8 text"});

@@ -136,17 +136,20 @@ TEST(OptionTable, TheSharedLinkReadsBackAsTheOptionsItCameFrom) {
     TShowOptions defaults;
     EXPECT_TRUE(Uoskeva::SharedParameters(defaults).empty());
 
-    const std::string given = "speed\t9\nrockets\t3\ntrace\ton\nflashes\toff\nsound\ton\n"
-                              "scale\tfit\ncountdown\t23:59:30\nzone\tAsia/Tokyo\n"
-                              "greeting\tBONNE ANNÉE\nyear\t2027\nseed\t7\npress\t8:s,3.5:V\n";
-    const TShowOptions read = Uoskeva::Web::ReadLinkLines(given);
+    const std::string given = "speed=9&rockets=3&trace=on&flashes=off&sound=on&scale=fit&"
+                              "countdown=23:59:30&zone=Asia/Tokyo&greeting=BONNE+ANN%C3%89E&"
+                              "year=2027&seed=7&press=8:s,3.5:V";
+    const TShowOptions read = Uoskeva::Web::ReadLinkQuery(given).Options;
     std::string lines;
-    for (const auto& [name, value] : Uoskeva::SharedParameters(read))
+    std::string query;
+    for (const auto& [name, value] : Uoskeva::SharedParameters(read)) {
         lines += name + "\t" + value + "\n";
+        query += (query.empty() ? "" : "&") + name + "=" + value;
+    }
     EXPECT_EQ(lines, "speed\t9\nrockets\t3\ntrace\ton\nflashes\toff\nscale\tfit\nsound\ton\n"
                      "countdown\t23:59:30\nzone\tAsia/Tokyo\ngreeting\tBONNE ANNÉE\nyear\t2027\n"
                      "seed\t7\npress\t3.5:V,8:S\n");
-    const TShowOptions again = Uoskeva::Web::ReadLinkLines(lines);
+    const TShowOptions again = Uoskeva::Web::ReadLinkQuery(query).Options;
     EXPECT_EQ(Uoskeva::SharedParameters(again), Uoskeva::SharedParameters(read));
 }
 
