@@ -11,7 +11,10 @@ source "$here/lib.sh"
 begin_system_test strace
 
 zone_files=${TZDIR:-/usr/share/zoneinfo}
-no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+# LeakSanitizer cannot run under ptrace: a sanitizer build is traced without it (its leaks are
+# checked by every other run of the program).
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
+            ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
 
 # Runs the program with ARGS and no display, under strace; it must end with STATUS. Sets
 # $opened to how many files of the zone database it opened.
