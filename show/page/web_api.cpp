@@ -34,6 +34,9 @@ std::vector<int32_t> ChangedRects;
 std::string Line;
 // What the link last read set, for the show that web_start makes of it.
 Uoskeva::TShowOptions LinkOptions;
+// The rows the page carries out itself, named once by its scripts: every show made since
+// (the page's show is made again when a composed change cannot be taken back) carries them.
+std::set<std::string, std::less<>> ScreenRows;
 
 // The platform's services, once, before anything is drawn or counted.
 void InstallBrowserServices() {
@@ -88,6 +91,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_shared_lines(const char* query) {
 EMSCRIPTEN_KEEPALIVE int32_t web_start() {
     InstallBrowserServices();
     Show = std::make_unique<TPageShow>(LinkOptions);
+    if (!ScreenRows.empty()) Show->SetScreenRows(ScreenRows);
     return PublishChanges();
 }
 
@@ -128,12 +132,11 @@ EMSCRIPTEN_KEEPALIVE int32_t web_is_on(const char* id) {
 
 // The rows the page carries out itself, one id a line.
 EMSCRIPTEN_KEEPALIVE void web_screen_rows(const char* ids) {
-    if (!Show) return;
-    std::set<std::string, std::less<>> rows;
+    ScreenRows.clear();
     std::istringstream in(ids);
     for (std::string id; std::getline(in, id);)
-        if (!id.empty()) rows.insert(id);
-    Show->SetScreenRows(std::move(rows));
+        if (!id.empty()) ScreenRows.insert(id);
+    if (Show) Show->SetScreenRows(ScreenRows);
 }
 
 // The page's rows that ran since the last call (a key, a press), one id a line.

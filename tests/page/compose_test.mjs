@@ -168,6 +168,21 @@ describe('the composer', () => {
             await page.close();
         });
 
+    test('the page\'s own rows still run after words taken back make the show again', async () => {
+        const { page, errors } = await open('?seed=3');
+        await openComposer(page);
+        await page.fill('#compose-words', 'HELLO');
+        await page.click('#compose button[value="ok"]');
+        await openComposer(page);
+        await page.fill('#compose-words', '');
+        await page.click('#compose button[value="ok"]');
+        assert.equal(await parameter(page, 'greeting'), null);
+        // "Greeting…" is a row the page carries out, not the show.
+        await openComposer(page);
+        assert.deepEqual(errors, []);
+        await page.close();
+    });
+
     test('a refused value is one line beside its field, and the show keeps what it had', async () => {
         const { page } = await open('?greeting=HELLO&year=2030');
         await openComposer(page);
