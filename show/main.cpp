@@ -50,16 +50,12 @@ bool FontsAskedBeforeDisplay(const Uoskeva::TShowOptions& options) {
     return !options.Greeting.empty() && !options.Recording();
 }
 
-std::optional<Uoskeva::TOptionsExit>
-RefuseUndrawnGreetingWithoutDisplay(const Uoskeva::TShowOptions& options) {
-    if (!FontsAskedBeforeDisplay(options)) return std::nullopt;
-    const Uoskeva::TOffscreenFonts fonts;
-    return Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont);
-}
-
-std::optional<Uoskeva::TOptionsExit>
-RefuseUndrawnWordsOnceStarted(const Uoskeva::TShowOptions& options) {
-    if (FontsAskedBeforeDisplay(options)) return std::nullopt;
+// Before a display when the fonts are asked so, else once the application stands.
+std::optional<Uoskeva::TOptionsExit> RefuseUndrawnWords(const Uoskeva::TShowOptions& options,
+                                                        bool beforeDisplay) {
+    if (FontsAskedBeforeDisplay(options) != beforeDisplay) return std::nullopt;
+    std::optional<Uoskeva::TOffscreenFonts> fonts;
+    if (beforeDisplay) fonts.emplace();
     return Uoskeva::RefuseUndrawnGreeting(options, Uoskeva::GreetingFont);
 }
 
@@ -104,7 +100,7 @@ int RunShow(int argc, char** argv, const Uoskeva::TShowOptions& options,
     QApplication app(argc, argv);
     starting.reset();
     // Before any window shows or any picture is filmed.
-    if (const auto refusal = RefuseUndrawnWordsOnceStarted(options)) return Report(*refusal);
+    if (const auto refusal = RefuseUndrawnWords(options, false)) return Report(*refusal);
     if (options.Recording()) return Uoskeva::Record::RecordShow(options);
     // The screen saver's screen was turned down, if at all, as its window was found.
     if (!hostId)
@@ -130,7 +126,7 @@ int main(int argc, char** argv) {
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&parsed)) return Report(*exit);
     const auto& options = std::get<Uoskeva::TShowOptions>(parsed);
     Uoskeva::KeepOutUnsetRuntimeDirWarning();
-    if (const auto refusal = RefuseUndrawnGreetingWithoutDisplay(options)) return Report(*refusal);
+    if (const auto refusal = RefuseUndrawnWords(options, true)) return Report(*refusal);
     const auto host = FindHost(options);
     if (const auto* exit = std::get_if<Uoskeva::TOptionsExit>(&host)) return Report(*exit);
     ChoosePlatform(options);

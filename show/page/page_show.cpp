@@ -25,10 +25,6 @@
 namespace Uoskeva::Web {
 
 namespace {
-// The letters the pictures' catalogue holds for the greeting when no words of one's own were
-// given.
-constexpr const char* DefaultGreetingWords = "HAPPY NEW YEAR";
-
 // Words that no font draws would fly as empty boxes: the bar's words stay instead.
 TShowOptions DrawableOptions(TShowOptions options, const TShow& show) {
     if (UndrawnCharacter(options.Greeting, show.GreetingFont())) options.Greeting.clear();
@@ -182,7 +178,7 @@ std::string TPageShow::Compose(const std::string& name, const std::string& value
 
 std::string TPageShow::GreetingWords() const {
     const auto& own = Session->Show().OwnGreeting().Words();
-    return own ? JoinedText(*own) : DefaultGreetingWords;
+    return own ? JoinedText(*own) : BuiltInGreeting;
 }
 
 bool TPageShow::Click(int32_t x, int32_t y) {

@@ -192,8 +192,7 @@ EMSCRIPTEN_KEEPALIVE const float* web_sound_render(int32_t frames) {
 // picture's moment. Sound frames taken at that moment, interleaved, at web_sound_rate.
 EMSCRIPTEN_KEEPALIVE void web_film_start(const char* query) {
     InstallBrowserServices();
-    Uoskeva::TShowOptions options = ReadLinkQuery(query).Options;
-    options.Still = false;
+    const Uoskeva::TShowOptions options = ReadLinkQuery(query).Options;
     // The film starts from the page's chance, or from its seed, and draws from its own.
     FilmChance = TChance::Current();
     const TChanceTurn turn(FilmChance);

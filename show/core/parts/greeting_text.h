@@ -12,6 +12,10 @@
 
 namespace Uoskeva {
 
+// The show's own words, which the pictures' catalogue holds letters for; the user's own take
+// their place.
+inline constexpr const char* BuiltInGreeting = "HAPPY NEW YEAR";
+
 inline constexpr int32_t MaxGreetingCharacters = 40;
 // Vietnamese puts two marks on a letter, Hebrew with its points three, a Tibetan stack four;
 // a pile beyond that is made to break the line (twelve stand 230 pixels high).

@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "embedded_pictures.h"
+#include "greeting_text.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,7 @@ void RegisterCatalogue(Sprites::TAlbum& album, const TPictures& pictures,
     album.AddDecor("DEiffel", tower.Picture, towerX, towerY, tower.Width(), tower.Height());
     album.AddToon("Eiffel", tower.Picture, 1, 1, 1, 89, 229, 0, clBlack);
     album.AddToon("Flamme", pictures.Image12.Picture, 4, 1, 4, 16, 36, 0, clBlack);
-    album.AddTextToons("Lettres", "HAPPY NEW YEAR", glyphFont, GlyphOutlineColor, GlyphBackColor);
+    album.AddTextToons("Lettres", BuiltInGreeting, glyphFont, GlyphOutlineColor, GlyphBackColor);
     const std::array<const TImage*, 6> sparks = {&pictures.Image1, &pictures.Image2,
                                                  &pictures.Image3, &pictures.Image4,
                                                  &pictures.Image5, &pictures.Image6};

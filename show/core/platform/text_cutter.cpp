@@ -100,4 +100,9 @@ std::string EncodeUtf8(char32_t c) {
     return bytes;
 }
 
+bool ReordersOrBreaksLine(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
+}
+
 } // namespace Uoskeva

@@ -49,4 +49,9 @@ struct TUtf8Point {
 std::optional<TUtf8Point> DecodeUtf8At(const std::string& text, size_t at);
 std::string EncodeUtf8(char32_t codePoint);
 
+// Characters that reorder the rest of a terminal's line (a right-to-left override makes
+// "txt.exe" read as "exe.txt") or break it without a newline of their own: a message line
+// quoting outside text shows them escaped.
+bool ReordersOrBreaksLine(char32_t c);
+
 } // namespace Uoskeva

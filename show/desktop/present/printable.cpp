@@ -1,17 +1,8 @@
 #include "printable.h"
 
+#include "core/platform/text_cutter.h"
+
 namespace Uoskeva {
-
-namespace {
-
-// Characters that reorder the rest of a terminal's line (a right-to-left override makes
-// "txt.exe" read as "exe.txt") or break it without a newline of their own.
-bool ReordersOrBreaksLine(char16_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029;
-}
-
-} // namespace
 
 QString Printable(const QString& text) {
     QString printable;

@@ -34,7 +34,7 @@ void TGreetingDialog::Ask() {
     const auto& words = Show.OwnGreeting().Words();
     Asking->setLabelText(Prompt());
     Asking->setTextValue(words ? QString::fromStdString(JoinedText(*words))
-                               : QString("HAPPY NEW YEAR"));
+                               : QString(BuiltInGreeting));
     Open();
 }
 

@@ -4,14 +4,11 @@
 
 namespace Uoskeva {
 
-void StartLive(const std::vector<TPress>& presses, TShowActions& actions, QObject& context) {
-    for (const TPress& press : presses)
+void StartPressesLive(TShowSession& session, QObject& context) {
+    TShowActions& actions = session.Actions();
+    for (const TPress& press : session.AllPresses())
         QTimer::singleShot(static_cast<int>(press.AtMs), &context,
                            [&actions, key = press.Key] { actions.RunKey(key); });
-}
-
-void StartPressesLive(TShowSession& session, QObject& context) {
-    StartLive(session.AllPresses(), session.Actions(), context);
 }
 
 } // namespace Uoskeva

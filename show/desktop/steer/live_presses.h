@@ -6,13 +6,10 @@
 
 #include <QObject>
 
-#include <vector>
-
 namespace Uoskeva {
 
-// Each press on the event loop's clock, counted from now, while `context` lives.
-void StartLive(const std::vector<TPress>& presses, TShowActions& actions, QObject& context);
-// The session's presses so, for a window that plays it live.
+// Each of the session's presses on the event loop's clock, counted from now, while `context`
+// lives: for a window that plays the show live.
 void StartPressesLive(TShowSession& session, QObject& context);
 
 } // namespace Uoskeva

@@ -9,9 +9,7 @@ namespace Uoskeva::Web {
 namespace {
 
 bool TurnsOrBreaks(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x2028 ||
-           c == 0x2029;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || ReordersOrBreaksLine(c);
 }
 
 std::string Escaped(const char* format, char32_t value) {
